@@ -75,10 +75,12 @@ Window {
             tell_operator(qsTr("该功能暂未开放，敬请期待。"));
             return null;
         }
-        var component = Qt.createComponent(url);
-        var obj = component.status === Component.Ready ? component.createObject(frame) : null;
+        // Only QML documents are pages; the engine must not be asked to load anything else.
+        var isPage = /\.qml$/.test(String(url));
+        var component = isPage ? Qt.createComponent(url) : null;
+        var obj = component !== null && component.status === Component.Ready ? component.createObject(frame) : null;
         if (obj === null) {
-            var reason = component.status === Component.Error ? component.errorString() : "creation failed";
+            var reason = !isPage ? "not a QML page" : (component.status === Component.Error ? component.errorString() : "creation failed");
             log_failure("cannot open page " + url + ": " + reason);
             tell_operator(qsTr("页面打开失败，请重试或联系售后。"));
             return null;
