@@ -61,7 +61,8 @@ private:
         if (!list)
             return false;
         const int contain = 4; // ListView.Contain
-        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, contain));
+        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, row),
+                                  Q_ARG(int, contain));
         return panel->click(QString("settingRow%1").arg(row));
     }
     int count(const QString &prefix, int upTo = 20) const
@@ -268,8 +269,8 @@ void TestApplicationMenu::missingOrBrokenPageKeepsWorkScreen()
 
 void TestApplicationMenu::settingsRowsOpenTheirPages()
 {
-    const QStringList pages = {"language.qml",    "CtrlTemperature.qml", "CtrlBackground.qml",
-                               "brightSetting.qml", "volumeSetting.qml", "beepsetting.qml",
+    const QStringList pages = {"language.qml",      "CtrlTemperature.qml", "CtrlBackground.qml",
+                               "brightSetting.qml", "volumeSetting.qml",   "beepsetting.qml",
                                "showsetting.qml"};
     QVERIFY(openMenu());
     QVERIFY(panel->click("menuTile4"));
