@@ -31,6 +31,14 @@
         <source>U盘</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>删除材质</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请您确认是否删除该材质？</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ChoseMaterial</name>
@@ -121,6 +129,49 @@
     </message>
     <message>
         <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Setting</name>
+    <message>
+        <source>设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>语言设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>机器参数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>壁纸</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>屏幕亮度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>音量设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>蜂鸣设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>温湿度显示设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>恢复出厂设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>将删除全部用户及设置,确定恢复出厂设置吗？</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -324,6 +375,14 @@
     </message>
     <message>
         <source>急停</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>该功能暂未开放，敬请期待。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>页面打开失败，请重试或联系售后。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -31,6 +31,14 @@
         <source>U盘</source>
         <translation>USB-Stick</translation>
     </message>
+    <message>
+        <source>删除材质</source>
+        <translation>Material löschen</translation>
+    </message>
+    <message>
+        <source>请您确认是否删除该材质？</source>
+        <translation>Möchten Sie dieses Material wirklich löschen?</translation>
+    </message>
 </context>
 <context>
     <name>ChoseMaterial</name>
@@ -122,6 +130,49 @@
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Setting</name>
+    <message>
+        <source>设置</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>语言设置</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>机器参数</source>
+        <translation>Maschinenparameter</translation>
+    </message>
+    <message>
+        <source>壁纸</source>
+        <translation>Hintergrundbild</translation>
+    </message>
+    <message>
+        <source>屏幕亮度</source>
+        <translation>Bildschirmhelligkeit</translation>
+    </message>
+    <message>
+        <source>音量设置</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>蜂鸣设置</source>
+        <translation>Signalton</translation>
+    </message>
+    <message>
+        <source>温湿度显示设置</source>
+        <translation>Anzeige von Temperatur und Luftfeuchte</translation>
+    </message>
+    <message>
+        <source>恢复出厂设置</source>
+        <translation>Werkseinstellungen</translation>
+    </message>
+    <message>
+        <source>将删除全部用户及设置,确定恢复出厂设置吗？</source>
+        <translation>Alle Benutzer und Einstellungen werden gelöscht. Werkseinstellungen wiederherstellen?</translation>
     </message>
 </context>
 <context>
@@ -325,6 +376,14 @@
     <message>
         <source>急停</source>
         <translation>NOT-HALT</translation>
+    </message>
+    <message>
+        <source>该功能暂未开放，敬请期待。</source>
+        <translation>Diese Funktion ist noch nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>页面打开失败，请重试或联系售后。</source>
+        <translation>Die Seite konnte nicht geöffnet werden. Bitte erneut versuchen oder den Kundendienst kontaktieren.</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,14 @@
         <source>U盘</source>
         <translation>USB stick</translation>
     </message>
+    <message>
+        <source>删除材质</source>
+        <translation>Delete material</translation>
+    </message>
+    <message>
+        <source>请您确认是否删除该材质？</source>
+        <translation>Do you really want to delete this material?</translation>
+    </message>
 </context>
 <context>
     <name>ChoseMaterial</name>
@@ -122,6 +130,49 @@
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Setting</name>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>语言设置</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>机器参数</source>
+        <translation>Machine parameters</translation>
+    </message>
+    <message>
+        <source>壁纸</source>
+        <translation>Wallpaper</translation>
+    </message>
+    <message>
+        <source>屏幕亮度</source>
+        <translation>Screen brightness</translation>
+    </message>
+    <message>
+        <source>音量设置</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>蜂鸣设置</source>
+        <translation>Beeper</translation>
+    </message>
+    <message>
+        <source>温湿度显示设置</source>
+        <translation>Temperature and humidity display</translation>
+    </message>
+    <message>
+        <source>恢复出厂设置</source>
+        <translation>Factory reset</translation>
+    </message>
+    <message>
+        <source>将删除全部用户及设置,确定恢复出厂设置吗？</source>
+        <translation>All users and settings will be deleted. Restore the factory settings?</translation>
     </message>
 </context>
 <context>
@@ -325,6 +376,14 @@
     <message>
         <source>急停</source>
         <translation>EMERGENCY STOP</translation>
+    </message>
+    <message>
+        <source>该功能暂未开放，敬请期待。</source>
+        <translation>This function is not available yet.</translation>
+    </message>
+    <message>
+        <source>页面打开失败，请重试或联系售后。</source>
+        <translation>The page could not be opened. Please try again or contact service.</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,14 @@
         <source>U盘</source>
         <translation>Memoria USB</translation>
     </message>
+    <message>
+        <source>删除材质</source>
+        <translation>Eliminar material</translation>
+    </message>
+    <message>
+        <source>请您确认是否删除该材质？</source>
+        <translation>¿Seguro que desea eliminar este material?</translation>
+    </message>
 </context>
 <context>
     <name>ChoseMaterial</name>
@@ -122,6 +130,49 @@
     <message>
         <source>确定</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>Setting</name>
+    <message>
+        <source>设置</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>语言设置</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>机器参数</source>
+        <translation>Parámetros de la máquina</translation>
+    </message>
+    <message>
+        <source>壁纸</source>
+        <translation>Fondo de pantalla</translation>
+    </message>
+    <message>
+        <source>屏幕亮度</source>
+        <translation>Brillo de la pantalla</translation>
+    </message>
+    <message>
+        <source>音量设置</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>蜂鸣设置</source>
+        <translation>Avisador acústico</translation>
+    </message>
+    <message>
+        <source>温湿度显示设置</source>
+        <translation>Visualización de temperatura y humedad</translation>
+    </message>
+    <message>
+        <source>恢复出厂设置</source>
+        <translation>Restablecer valores de fábrica</translation>
+    </message>
+    <message>
+        <source>将删除全部用户及设置,确定恢复出厂设置吗？</source>
+        <translation>Se eliminarán todos los usuarios y ajustes. ¿Restablecer los valores de fábrica?</translation>
     </message>
 </context>
 <context>
@@ -325,6 +376,14 @@
     <message>
         <source>急停</source>
         <translation>PARADA DE EMERGENCIA</translation>
+    </message>
+    <message>
+        <source>该功能暂未开放，敬请期待。</source>
+        <translation>Esta función aún no está disponible.</translation>
+    </message>
+    <message>
+        <source>页面打开失败，请重试或联系售后。</source>
+        <translation>No se pudo abrir la página. Inténtelo de nuevo o póngase en contacto con el servicio técnico.</translation>
     </message>
 </context>
 <context>

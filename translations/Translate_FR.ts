@@ -31,6 +31,14 @@
         <source>U盘</source>
         <translation>Clé USB</translation>
     </message>
+    <message>
+        <source>删除材质</source>
+        <translation>Supprimer le matériau</translation>
+    </message>
+    <message>
+        <source>请您确认是否删除该材质？</source>
+        <translation>Voulez-vous vraiment supprimer ce matériau ?</translation>
+    </message>
 </context>
 <context>
     <name>ChoseMaterial</name>
@@ -122,6 +130,49 @@
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Setting</name>
+    <message>
+        <source>设置</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>语言设置</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>机器参数</source>
+        <translation>Paramètres de la machine</translation>
+    </message>
+    <message>
+        <source>壁纸</source>
+        <translation>Fond d'écran</translation>
+    </message>
+    <message>
+        <source>屏幕亮度</source>
+        <translation>Luminosité de l'écran</translation>
+    </message>
+    <message>
+        <source>音量设置</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>蜂鸣设置</source>
+        <translation>Bip sonore</translation>
+    </message>
+    <message>
+        <source>温湿度显示设置</source>
+        <translation>Affichage de la température et de l'humidité</translation>
+    </message>
+    <message>
+        <source>恢复出厂设置</source>
+        <translation>Réglages d'usine</translation>
+    </message>
+    <message>
+        <source>将删除全部用户及设置,确定恢复出厂设置吗？</source>
+        <translation>Tous les utilisateurs et réglages seront supprimés. Rétablir les réglages d'usine ?</translation>
     </message>
 </context>
 <context>
@@ -325,6 +376,14 @@
     <message>
         <source>急停</source>
         <translation>ARRÊT D'URGENCE</translation>
+    </message>
+    <message>
+        <source>该功能暂未开放，敬请期待。</source>
+        <translation>Cette fonction n'est pas encore disponible.</translation>
+    </message>
+    <message>
+        <source>页面打开失败，请重试或联系售后。</source>
+        <translation>Impossible d'ouvrir la page. Veuillez réessayer ou contacter le service après-vente.</translation>
     </message>
 </context>
 <context>

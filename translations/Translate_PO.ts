@@ -31,6 +31,14 @@
         <source>U盘</source>
         <translation>Pamięć USB</translation>
     </message>
+    <message>
+        <source>删除材质</source>
+        <translation>Usuń materiał</translation>
+    </message>
+    <message>
+        <source>请您确认是否删除该材质？</source>
+        <translation>Czy na pewno usunąć ten materiał?</translation>
+    </message>
 </context>
 <context>
     <name>ChoseMaterial</name>
@@ -122,6 +130,49 @@
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Setting</name>
+    <message>
+        <source>设置</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>语言设置</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>机器参数</source>
+        <translation>Parametry maszyny</translation>
+    </message>
+    <message>
+        <source>壁纸</source>
+        <translation>Tapeta</translation>
+    </message>
+    <message>
+        <source>屏幕亮度</source>
+        <translation>Jasność ekranu</translation>
+    </message>
+    <message>
+        <source>音量设置</source>
+        <translation>Głośność</translation>
+    </message>
+    <message>
+        <source>蜂鸣设置</source>
+        <translation>Sygnał dźwiękowy</translation>
+    </message>
+    <message>
+        <source>温湿度显示设置</source>
+        <translation>Wyświetlanie temperatury i wilgotności</translation>
+    </message>
+    <message>
+        <source>恢复出厂设置</source>
+        <translation>Ustawienia fabryczne</translation>
+    </message>
+    <message>
+        <source>将删除全部用户及设置,确定恢复出厂设置吗？</source>
+        <translation>Wszyscy użytkownicy i ustawienia zostaną usunięci. Przywrócić ustawienia fabryczne?</translation>
     </message>
 </context>
 <context>
@@ -325,6 +376,14 @@
     <message>
         <source>急停</source>
         <translation>STOP AWARYJNY</translation>
+    </message>
+    <message>
+        <source>该功能暂未开放，敬请期待。</source>
+        <translation>Ta funkcja nie jest jeszcze dostępna.</translation>
+    </message>
+    <message>
+        <source>页面打开失败，请重试或联系售后。</source>
+        <translation>Nie udało się otworzyć strony. Spróbuj ponownie lub skontaktuj się z serwisem.</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,14 @@
         <source>U盘</source>
         <translation>Pen drive</translation>
     </message>
+    <message>
+        <source>删除材质</source>
+        <translation>Eliminar material</translation>
+    </message>
+    <message>
+        <source>请您确认是否删除该材质？</source>
+        <translation>Tem a certeza de que pretende eliminar este material?</translation>
+    </message>
 </context>
 <context>
     <name>ChoseMaterial</name>
@@ -122,6 +130,49 @@
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Setting</name>
+    <message>
+        <source>设置</source>
+        <translation>Definições</translation>
+    </message>
+    <message>
+        <source>语言设置</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>机器参数</source>
+        <translation>Parâmetros da máquina</translation>
+    </message>
+    <message>
+        <source>壁纸</source>
+        <translation>Imagem de fundo</translation>
+    </message>
+    <message>
+        <source>屏幕亮度</source>
+        <translation>Brilho do ecrã</translation>
+    </message>
+    <message>
+        <source>音量设置</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>蜂鸣设置</source>
+        <translation>Sinal sonoro</translation>
+    </message>
+    <message>
+        <source>温湿度显示设置</source>
+        <translation>Apresentação de temperatura e humidade</translation>
+    </message>
+    <message>
+        <source>恢复出厂设置</source>
+        <translation>Repor definições de fábrica</translation>
+    </message>
+    <message>
+        <source>将删除全部用户及设置,确定恢复出厂设置吗？</source>
+        <translation>Todos os utilizadores e definições serão eliminados. Repor as definições de fábrica?</translation>
     </message>
 </context>
 <context>
@@ -325,6 +376,14 @@
     <message>
         <source>急停</source>
         <translation>PARADA DE EMERGÊNCIA</translation>
+    </message>
+    <message>
+        <source>该功能暂未开放，敬请期待。</source>
+        <translation>Esta função ainda não está disponível.</translation>
+    </message>
+    <message>
+        <source>页面打开失败，请重试或联系售后。</source>
+        <translation>Não foi possível abrir a página. Tente novamente ou contacte a assistência.</translation>
     </message>
 </context>
 <context>
