@@ -1,8 +1,9 @@
 // The panel started exactly as its own main() starts it, with two measuring hooks:
 //   --first-frame      print "first-frame" once a frame showing the work screen, wallpaper
 //                      included, is on the screen
-//   --build-times N    then build the work frame and the application frame N times each and
-//                      print the median time of one show_qml call of each, in milliseconds
+//   --build-times N    then build the work frame, the application frame and every page of the
+//                      application menu's folder N times each and print the median time of
+//                      one show_qml call of each, in milliseconds
 //   --phases           print how long each start-up step took
 #include "acppmain.h"
 #include "baseparameter.h"
@@ -10,6 +11,7 @@
 #include "startup.h"
 
 #include <QApplication>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -119,6 +121,25 @@ int main(int argc, char *argv[])
             }
             std::printf("build-work-ms %.2f\nbuild-application-ms %.2f\n", median(work),
                         median(application));
+            // The pages the menu opens, as they are added to the program.
+            const QString folder = QStringLiteral(":/VevOdara_new/Design/Application/");
+            QStringList pages;
+            QDirIterator it(folder, {QStringLiteral("*.qml")}, QDir::Files,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString path = it.next();
+                if (!path.endsWith(QLatin1String("/Application.qml")))
+                    pages << path.mid(folder.size());
+            }
+            pages.sort();
+            for (const QString &page : pages) {
+                QVector<double> times;
+                for (int i = 0; i < buildRuns; ++i) {
+                    times << timeShow(window, QStringLiteral("qrc") + folder + page);
+                    QCoreApplication::processEvents();
+                }
+                std::printf("build-page-%s-ms %.2f\n", qPrintable(page), median(times));
+            }
             std::fflush(stdout);
             app.quit();
         });

@@ -39,7 +39,8 @@ QtMessageHandler g_previousHandler = nullptr;
 void watchMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (message.contains(QLatin1String("cannot load")) ||
-        message.contains(QLatin1String("cannot create")))
+        message.contains(QLatin1String("cannot create")) ||
+        message.contains(QLatin1String("cannot open page")))
         ++g_loadFailures;
     g_previousHandler(type, context, message);
 }
@@ -62,6 +63,17 @@ const Scene kScenes[] = {
     {"application_menu.png",
      "cpp_para.set_para('m_nTabBarIndex', 1);"
      "show_qml('qrc:/VevOdara_new/Design/ApplicationDesigner.qml', m_root)"},
+    {"application_menu_self.png",
+     "var folder = param_mge.get_config_path() + 'TechLibrary/MainMaterial/Guest/SelfMaterial';"
+     "param_mge.check_dir_exist(folder, 1);"
+     "['T-Shirt', 'Mug', 'Cap', 'Tote bag', 'Puzzle'].forEach(function (name) {"
+     "    param_mge.add_new_selfmaterial(folder, name); });"
+     "cpp_para.set_para('m_nTabBarIndex', 1);"
+     "show_qml('qrc:/VevOdara_new/Design/ApplicationDesigner.qml', m_root)"},
+    {"page_not_available.png",
+     "cpp_para.set_para('m_nTabBarIndex', 1);"
+     "show_qml('qrc:/VevOdara_new/Design/ApplicationDesigner.qml', m_root);"
+     "show_qml('qrc:/VevOdara_new/Design/Application/NotYetWritten.qml', m_root)"},
     {"application_materials.png",
      "cpp_para.set_para('m_nTabBarIndex', 0);"
      "show_qml('qrc:/VevOdara_new/Design/ApplicationDesigner.qml', m_root)"},
