@@ -35,6 +35,10 @@ Item {
         id: panelComponent
         PanelFrame {
             title: "Panel"
+            // Content as large as the page must not cover the title strip or the close icon.
+            MouseArea {
+                anchors.fill: parent
+            }
         }
     }
 

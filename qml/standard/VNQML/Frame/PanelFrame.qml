@@ -32,7 +32,21 @@ Rectangle {
         height: parent.height - 2 * Theme.panelInset * dShowRatio_Min
         radius: Theme.panelRadius * dShowRatio_Min
         color: Theme.panel
+    }
 
+    Item {
+        id: contentArea
+        objectName: "pageContent"
+        anchors.fill: parent
+    }
+
+    // Title strip and close icon lie above the page's content, so that no content can cover
+    // the way back.
+    Item {
+        x: panel.x
+        y: panel.y
+        width: panel.width
+        height: panel.height
         Rectangle {
             id: strip
             objectName: "pageTitle"
@@ -75,11 +89,5 @@ Rectangle {
                     show_qml(root.closeUrl, m_root);
             }
         }
-    }
-
-    Item {
-        id: contentArea
-        objectName: "pageContent"
-        anchors.fill: parent
     }
 }
