@@ -31,6 +31,8 @@ private slots:
     void init();
     void cleanupTestCase();
 
+    void menuTiles_data();
+    void menuTiles();
     void productionStatistics();
     void versionWithoutWirelessNetwork();
     void dayLimit_data();
@@ -100,6 +102,46 @@ QString TestInfoPages::fieldText(const QString &objectName)
     return input->property("textInput").value<QQuickItem *>()->property("text").toString();
 }
 
+void TestInfoPages::menuTiles_data()
+{
+    QTest::addColumn<QString>("tile");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("instructions") << "menuTile1"
+                                  << "instructionPage"
+                                  << "操作指南";
+    QTest::newRow("machine information") << "menuTile2"
+                                         << "aboutMachinePage"
+                                         << "关于本机";
+    QTest::newRow("after-sales") << "menuTile5"
+                                 << "contactPage"
+                                 << "售后";
+    QTest::newRow("USB stick") << "menuTile6"
+                               << "usbPage"
+                               << "U盘文件";
+}
+
+// Each tile opens its page, and back leads to the menu again.
+void TestInfoPages::menuTiles()
+{
+    QFETCH(QString, tile);
+    QFETCH(QString, page);
+    QFETCH(QString, title);
+    panel->setPara("m_nTabBarIndex", "1");
+    panel->showPage("qrc:/VevOdara_new/Design/ApplicationDesigner.qml");
+    QTRY_VERIFY(panel->exists(tile));
+    // The pager slides to the menu page as it opens.
+    QQuickItem *pager = panel->item("mainAppSwipe");
+    QVERIFY(pager);
+    QObject *pages = pager->property("contentItem").value<QObject *>();
+    QTRY_COMPARE(pages->property("contentX").toReal(), pager->width());
+    QVERIFY(panel->click(tile));
+    QTRY_VERIFY(panel->exists(page));
+    QCOMPARE(panel->text("pageTitleText"), title);
+    QVERIFY(panel->click("backKey"));
+    QTRY_VERIFY(panel->exists("applicationPage"));
+}
+
 void TestInfoPages::productionStatistics()
 {
     QFile records(panel->home().configDir() + "TechLibrary/Production/ProductionCount.ini");
@@ -113,11 +155,11 @@ void TestInfoPages::productionStatistics()
     QVERIFY(panel->click("workCounterBox"));
     QTRY_VERIFY(panel->exists("productionPage"));
     // Above 99999 the title shows the total as stored.
-    QCOMPARE(panel->text("pageTitle"), QString("总数: 123456"));
+    QCOMPARE(panel->text("pageTitleText"), QString("总数: 123456"));
     QTRY_COMPARE(rowTexts("productionRow", "tag"), (QStringList{"2026/12/01", "2026/12/02"}));
     QCOMPARE(rowTexts("productionRow", "value"), (QStringList{"17", "250"}));
 
-    QVERIFY(panel->click("pageBack"));
+    QVERIFY(panel->click("backKey"));
     QTRY_VERIFY(panel->exists("workDestTemp"));
     QCOMPARE(panel->para("m_nNeedSetPara"), QString("0"));
     // The work screen is alive: its start key reaches the press, and coming back did not send
@@ -131,7 +173,7 @@ void TestInfoPages::productionStatistics()
 void TestInfoPages::versionWithoutWirelessNetwork()
 {
     panel->showPage(kAbout);
-    QVERIFY(panel->click("aboutVersionButton"));
+    QVERIFY(panel->click("aboutVersion"));
     QTRY_VERIFY(panel->exists("showMessageBox"));
     // The test machine has no wireless profile: the version alone, no second line.
     QCOMPARE(panel->item("showMessageBox")->property("message").toString(),
@@ -206,9 +248,9 @@ void TestInfoPages::factoryDate()
     panel->showPage(kProductDate);
     QCOMPARE(panel->item("productDateShown")->property("value").toString(), QString("2025-01-01"));
     for (int tap = 1; tap <= 4; ++tap)
-        QVERIFY(panel->click("panelTitleStrip"));
+        QVERIFY(panel->click("pageTitle"));
     QVERIFY(!panel->exists("productDateLock"));
-    QVERIFY(panel->click("panelTitleStrip"));
+    QVERIFY(panel->click("pageTitle"));
     QTRY_VERIFY(panel->exists("productDateLock"));
 
     // A wrong code: told so, still locked.

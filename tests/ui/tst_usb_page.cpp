@@ -154,7 +154,7 @@ void TestUsbPage::listsFoldersFirstWithIcons()
 
     panel->showPage(kUsbPage);
     QTRY_VERIFY(panel->exists("usbPage"));
-    QCOMPARE(panel->text("pageTitle"), QString("U盘文件"));
+    QCOMPARE(panel->text("pageTitleText"), QString("U盘文件"));
     QStringList expected{"Language", "zfolder"};
     for (const auto &f : files)
         expected << f.first;

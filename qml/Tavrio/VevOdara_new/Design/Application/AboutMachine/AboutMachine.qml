@@ -1,13 +1,13 @@
 import QtQuick 2.12
-import "../Common"
+import VNQML 1.0
 
 // Machine information: factory date, software version, common problems, date and time.
-InfoListFrame {
+ListFrame {
     id: root
     objectName: "aboutMachinePage"
 
     title: qsTr("关于本机")
-    onBack: show_qml("qrc:/VevOdara_new/Design/ApplicationDesigner.qml", m_root)
+    backUrl: "qrc:/VevOdara_new/Design/ApplicationDesigner.qml"
 
     // The version, and on a wireless network the network's name on a second line.
     function versionText() {
@@ -27,25 +27,25 @@ InfoListFrame {
 
     Column {
         x: 10 * dShowRatio_W
-        InfoListRow {
+        ListRow {
             objectName: "aboutFactoryDate"
             text: qsTr("出厂日期")
-            onActivated: show_qml("qrc:/VevOdara_new/Design/Application/Setting/productdate.qml", m_root)
+            onChosen: show_qml("qrc:/VevOdara_new/Design/Application/Setting/productdate.qml", m_root)
         }
-        InfoListRow {
+        ListRow {
             objectName: "aboutVersion"
             text: qsTr("软件版本")
-            onActivated: root.showVersion()
+            onChosen: root.showVersion()
         }
-        InfoListRow {
+        ListRow {
             objectName: "aboutQuestions"
             text: qsTr("常见问题")
-            onActivated: show_qml("qrc:/VevOdara_new/Design/Application/Setting/question.qml", m_root)
+            onChosen: show_qml("qrc:/VevOdara_new/Design/Application/Setting/question.qml", m_root)
         }
-        InfoListRow {
+        ListRow {
             objectName: "aboutMachineTime"
             text: qsTr("系统日期时间")
-            onActivated: show_qml("qrc:/VevOdara_new/Design/Application/Setting/machinetime.qml", m_root)
+            onChosen: show_qml("qrc:/VevOdara_new/Design/Application/Setting/machinetime.qml", m_root)
         }
     }
 }

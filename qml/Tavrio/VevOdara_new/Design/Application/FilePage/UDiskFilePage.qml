@@ -59,10 +59,10 @@ Item {
             radius: 5 * dShowRatio_Min
             btn_text: model.name
             btn_icon: UsbFiles.iconFor(model.name, model.folder)
-            tag_color: "white"
+            tag_color: Theme.text
             font_pSize: 18 * dShowRatio_Min
-            bkcolor: "#000e33"
-            border_color: "#000e33"
+            bkcolor: Theme.boxFill
+            border_color: Theme.boxFill
             onClick: root.open(model.name, model.folder)
         }
     }

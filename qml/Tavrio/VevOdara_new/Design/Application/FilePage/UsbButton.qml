@@ -5,8 +5,8 @@ import VNQML 1.0
 VButton_Text_Icon {
     height: 60 * dShowRatio_H
     radius: 2 * dShowRatio_Min
-    bkcolor: "#000e33"
-    border_color: "#000e33"
-    tag_color: "white"
+    bkcolor: Theme.boxFill
+    border_color: Theme.boxFill
+    tag_color: Theme.text
     font_pSize: 18 * dShowRatio_Min
 }

@@ -1,10 +1,9 @@
 import QtQuick 2.12
 import VNQML 1.0
-import "../Common"
 import "usbfiles.js" as UsbFiles
 
 // The USB stick: its files, PDF documents to open, and the software and language updates.
-InfoListFrame {
+ListFrame {
     id: root
     objectName: "usbPage"
 
@@ -13,7 +12,7 @@ InfoListFrame {
     readonly property int languageUpdated: 1
 
     title: qsTr("U盘文件")
-    onBack: show_qml("qrc:/VevOdara_new/Design/ApplicationDesigner.qml", m_root)
+    backUrl: "qrc:/VevOdara_new/Design/ApplicationDesigner.qml"
 
     function showMessage(title, text) {
         cpp_para.set_para("m_strMessageTitle", title);

@@ -1,16 +1,16 @@
 import QtQuick 2.12
-import "../Common"
+import VNQML 1.0
 
 // The operating instructions: the list of articles.
-InfoListFrame {
+ListFrame {
     objectName: "instructionPage"
 
     title: qsTr("操作指南")
-    onBack: show_qml("qrc:/VevOdara_new/Design/ApplicationDesigner.qml", m_root)
+    backUrl: "qrc:/VevOdara_new/Design/ApplicationDesigner.qml"
 
     Column {
         x: 10 * dShowRatio_W
-        InfoListRow {
+        ListRow {
             objectName: "instructionArticle"
             text: qsTr("文章")
         }

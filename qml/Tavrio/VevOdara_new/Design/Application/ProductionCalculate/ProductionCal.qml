@@ -1,11 +1,10 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
 import VNQML 1.0
-import "../Common"
 import "production.js" as Production
 
 // Production statistics: the total and the pieces of each recorded day.
-InfoListFrame {
+ListFrame {
     id: root
     objectName: "productionPage"
 
@@ -41,13 +40,13 @@ InfoListFrame {
                 width: 380 * dShowRatio_W
                 height: 60 * dShowRatio_H
                 radius: 5 * dShowRatio_Min
-                color: "#000e33"
-                border.color: "#3c73b4"
+                color: Theme.boxFill
+                border.color: Theme.accent
                 border.width: 2 * dShowRatio_W
                 Text {
                     anchors.centerIn: parent
                     text: modelData
-                    color: "white"
+                    color: Theme.text
                     font.family: localFont.name
                     font.pixelSize: 20 * dShowRatio_Min
                 }
@@ -76,8 +75,8 @@ InfoListFrame {
                 anchors.fill: parent
                 anchors.margins: 5 * dShowRatio_Min
                 radius: 5 * dShowRatio_Min
-                color: "#000e33"
-                border.color: "#3c73b4"
+                color: Theme.boxFill
+                border.color: Theme.accent
                 border.width: 2 * dShowRatio_W
                 VText {
                     objectName: "productionRow"
@@ -85,8 +84,8 @@ InfoListFrame {
                     tag: model.date
                     value: model.count
                     tag_width: width / 2
-                    tag_color: "white"
-                    value_color: "white"
+                    tag_color: Theme.text
+                    value_color: Theme.text
                     text_size: 22 * dShowRatio_Min
                 }
             }

@@ -1,10 +1,9 @@
 import QtQuick 2.12
 import VNQML 1.0
-import "../Common"
 import "datelimits.js" as DateLimits
 
 // The panel's date and time: six fields, each held to its range, the day to its month.
-InfoPanelFrame {
+PanelFrame {
     id: root
     objectName: "machineTimePage"
 
@@ -13,7 +12,7 @@ InfoPanelFrame {
     property bool ready: false
 
     title: qsTr("系统日期时间设置")
-    onClose: show_qml(aboutUrl, m_root)
+    closeUrl: aboutUrl
 
     function fieldNumber(field) {
         return parseInt(field.textInput.text, 10);
@@ -57,14 +56,14 @@ InfoPanelFrame {
     }
 
     Repeater {
-        model: [[qsTr("日期年"), 10, 60], [qsTr("月"), 235, 60], [qsTr("日"), 500, 60], [qsTr("小时"), 10, 210], [qsTr("分"), 235, 210], [qsTr("秒"), 500, 210]]
+        model: [[qsTr("日期年"), 10, 66], [qsTr("月"), 235, 66], [qsTr("日"), 500, 66], [qsTr("小时"), 10, 216], [qsTr("分"), 235, 216], [qsTr("秒"), 500, 216]]
         delegate: Text {
             x: (modelData[1] + 10) * dShowRatio_W
             y: modelData[2] * dShowRatio_H
-            height: 35 * dShowRatio_H
+            height: 32 * dShowRatio_H
             verticalAlignment: Text.AlignVCenter
             text: modelData[0]
-            color: "black"
+            color: Theme.panelText
             font.family: localFont.name
             font.pixelSize: 18 * dShowRatio_Min
         }

@@ -1,10 +1,9 @@
 import QtQuick 2.12
 import VNQML 1.0
-import "../Common"
 
 // The factory date: shown to everyone, changed only behind the factory's access code. Five taps
 // on the title reveal the lock.
-InfoPanelFrame {
+PanelFrame {
     id: root
     objectName: "productDatePage"
 
@@ -13,7 +12,7 @@ InfoPanelFrame {
     property bool unlocked: false
 
     title: qsTr("出厂日期")
-    onClose: show_qml("qrc:/VevOdara_new/Design/Application/AboutMachine/AboutMachine.qml", m_root)
+    closeUrl: "qrc:/VevOdara_new/Design/Application/AboutMachine/AboutMachine.qml"
     onTitleTapped: {
         titleTaps += 1;
         if (titleTaps >= 5)
