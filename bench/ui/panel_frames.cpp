@@ -1,16 +1,23 @@
 // The panel started exactly as its own main() starts it, with two measuring hooks:
 //   --first-frame      print "first-frame" once a frame showing the work screen, wallpaper
 //                      included, is on the screen
-//   --build-times N    then build the work frame and the application frame N times each and
-//                      print the median time of one show_qml call of each, in milliseconds
+//   --build-times N    then build the work frame, the application frame and the information
+//                      and USB stick pages N times each and print the median time of one
+//                      show_qml call of each, in milliseconds (the statistics page with a full
+//                      record file of 30 days, the stick page with 500 files on the stick)
 //   --phases           print how long each start-up step took
 #include "acppmain.h"
 #include "baseparameter.h"
+#include "board.h"
+#include "paths.h"
 #include "printlog.h"
 #include "startup.h"
 
 #include <QApplication>
+#include <QDate>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlExpression>
@@ -41,6 +48,45 @@ bool workScreenComplete(QQuickItem *root)
     QQuickItem *background = findItem(root, QStringLiteral("frameBackground"));
     return findItem(root, QStringLiteral("workDestTemp")) && background &&
            background->property("status").toInt() == 1 /* Image.Ready */;
+}
+
+// The pages of the information menu and the stick, with a page name for the report.
+const QList<QPair<const char *, const char *>> kPages = {
+    {"statistics", "Application/ProductionCalculate/ProductionCal.qml"},
+    {"about", "Application/AboutMachine/AboutMachine.qml"},
+    {"instructions", "Application/InstructionPage/InstructionPage.qml"},
+    {"contact", "Application/ContactUs/ContactUs.qml"},
+    {"clock", "Application/Setting/machinetime.qml"},
+    {"problems", "Application/Setting/question.qml"},
+    {"factory-date", "Application/Setting/productdate.qml"},
+    {"usb", "Application/FilePage/UsbView.qml"},
+};
+
+// The largest data the pages meet: a record for each of the 30 days the record file keeps, and
+// a stick with 500 files and a few folders.
+void fillPageData()
+{
+    QFile records(Paths::configDir() +
+                  QStringLiteral("TechLibrary/Production/ProductionCount.ini"));
+    QDir().mkpath(QFileInfo(records).path());
+    if (records.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        // Thirty days of one month, as the file keeps them: section "2026", keys "MM\dd".
+        QString text = QStringLiteral("[2026]\n");
+        for (int day = 1; day <= 30; ++day)
+            text += QStringLiteral("01\\%1=%2\n").arg(day, 2, 10, QLatin1Char('0')).arg(100 + day);
+        records.write(text.toUtf8());
+    }
+    const QString stick = Board::instance().path(QStringLiteral("/mnt/disk")) + QLatin1Char('/');
+    for (const char *folder : {"Language", "Photos", "Manuals"})
+        QDir().mkpath(stick + QLatin1String(folder));
+    const char *extensions[] = {"pdf", "jpg", "png", "yzt", "txt"};
+    for (int i = 0; i < 500; ++i) {
+        QFile file(stick + QStringLiteral("file%1.%2")
+                               .arg(i, 3, 10, QLatin1Char('0'))
+                               .arg(QLatin1String(extensions[i % 5])));
+        if (file.open(QIODevice::WriteOnly))
+            file.write("x");
+    }
 }
 
 double median(QVector<double> v)
@@ -81,6 +127,9 @@ int main(int argc, char *argv[])
             ? args.value(args.indexOf(QStringLiteral("--build-times")) + 1).toInt()
             : 0;
 
+    if (buildRuns > 0)
+        fillPageData();
+
     const bool phases = args.contains(QStringLiteral("--phases"));
     auto phase = [&](const char *name) {
         if (phases)
@@ -119,6 +168,13 @@ int main(int argc, char *argv[])
             }
             std::printf("build-work-ms %.2f\nbuild-application-ms %.2f\n", median(work),
                         median(application));
+            for (const auto &page : kPages) {
+                QVector<double> times;
+                for (int i = 0; i < buildRuns; ++i)
+                    times << timeShow(window, QStringLiteral("qrc:/VevOdara_new/Design/") +
+                                                  QLatin1String(page.second));
+                std::printf("build-%s-ms %.2f\n", page.first, median(times));
+            }
             std::fflush(stdout);
             app.quit();
         });

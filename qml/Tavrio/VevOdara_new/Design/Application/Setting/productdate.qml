@@ -56,13 +56,14 @@ PanelFrame {
     VText {
         id: shownDate
         objectName: "productDateShown"
-        x: 210 * dShowRatio_W
+        // The caption to the left, the date itself at 210 W.
+        x: 20 * dShowRatio_W
         y: 70 * dShowRatio_H
-        width: 300 * dShowRatio_W
+        width: 490 * dShowRatio_W
         height: 50 * dShowRatio_H
         visible: !root.unlocked
-        tag: ""
-        tag_width: 0
+        tag: qsTr("出厂日期") + ":"
+        tag_width: 190 * dShowRatio_W
         text_size: 20 * dShowRatio_Min
         value_align: "left"
         value: cpp_para.try_get_para("m_sProductDate", "2025-01-01")
