@@ -326,7 +326,7 @@
     </message>
     <message>
         <source>刷新</source>
-        <translation>Aktualisieren</translation>
+        <translation>Neu laden</translation>
     </message>
 </context>
 <context>

@@ -172,7 +172,7 @@ T = {
         "Na pendrivie nie ma pakietu językowego. Sprawdź."),
     "更新语言包": ("Update languages", "Sprachpaket laden", "Mettre à jour les langues",
               "Actualizar idiomas", "Atualizar idiomas", "Aktualizuj języki"),
-    "刷新": ("Refresh", "Aktualisieren", "Actualiser", "Actualizar", "Atualizar", "Odśwież"),
+    "刷新": ("Refresh", "Neu laden", "Actualiser", "Actualizar", "Atualizar", "Odśwież"),
     "系统日期时间设置": ("Set date and time", "Datum und Uhrzeit einstellen",
                  "Réglage de la date et de l’heure", "Ajustar fecha y hora",
                  "Acertar data e hora", "Ustaw datę i godzinę"),
