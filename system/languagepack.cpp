@@ -7,10 +7,39 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
 
 const QString LanguagePack::kStickFolder = QStringLiteral("/mnt/disk/Language");
 const QString LanguagePack::kInstalledFolder = QStringLiteral("/home/rvk/Public/QZLaser/Language/");
+
+namespace {
+LanguagePack::Copier g_copier;
+
+// The panel is switched off right after an update: what was written must be on the storage.
+void syncToStorage(const QString &path, int flags)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), flags);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+} // namespace
+
+void LanguagePack::setCopier(Copier copier)
+{
+    g_copier = std::move(copier);
+}
+
+QString LanguagePack::stagingPath(const QString &target)
+{
+    const QFileInfo info(target);
+    return info.path() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".new");
+}
 
 bool LanguagePack::isPlainFileName(const QString &name)
 {
@@ -61,21 +90,25 @@ LanguagePack::Outcome LanguagePack::update()
 
 bool LanguagePack::replace(const QString &source, const QString &target)
 {
-    QFile old(target);
-    if (!old.remove()) {
-        systemLog(QStringLiteral("could not remove %1: %2").arg(target, old.errorString()));
+    const QString staging = stagingPath(target);
+    // A copy left behind by a power cut during an earlier update.
+    QFile::remove(staging);
+    const bool copied = g_copier ? g_copier(source, staging) : QFile::copy(source, staging);
+    if (!copied) {
+        systemLog(QStringLiteral("could not copy %1 to %2").arg(source, staging));
+        QFile::remove(staging);
         return false;
     }
-    if (!QFile::copy(source, target)) {
-        systemLog(QStringLiteral("could not copy %1 to %2").arg(source, target));
+    syncToStorage(staging, O_RDONLY);
+    // rename(2) swaps the file in one step (QFile::rename will not replace an existing file).
+    if (std::rename(QFile::encodeName(staging).constData(),
+                    QFile::encodeName(target).constData()) != 0) {
+        const int error = errno;
+        systemLog(QStringLiteral("could not replace %1: %2")
+                      .arg(target, QString::fromLocal8Bit(std::strerror(error))));
+        QFile::remove(staging);
         return false;
     }
-    // The panel is switched off right after an update: the copy must be on the storage by then.
-    QFile copy(target);
-    if (copy.open(QIODevice::ReadWrite)) {
-        copy.flush();
-        ::fsync(copy.handle());
-        copy.close();
-    }
+    syncToStorage(QFileInfo(target).path(), O_RDONLY | O_DIRECTORY);
     return true;
 }

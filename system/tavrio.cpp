@@ -250,7 +250,9 @@ void Tavrio::updateSoftware()
 void Tavrio::updateLanguage()
 {
     LanguagePack pack;
-    switch (pack.update()) {
+    const LanguagePack::Outcome outcome = pack.update();
+    m_langUpdateResult = outcome;
+    switch (outcome) {
     case LanguagePack::NoStick:
         return;
     case LanguagePack::Failed:

@@ -39,6 +39,10 @@ public:
     Q_INVOKABLE QString get_time() const;
     Q_INVOKABLE QString get_time_z() const;
     Q_INVOKABLE QStringList get_fonts(QString family) const;
+    // How the last "update_lang" ended (a LanguagePack::Outcome, -1 before the first): the USB
+    // page ends the program only after a complete update and otherwise stays, so that the
+    // operator reads why nothing changed.
+    Q_INVOKABLE int lang_update_result() const { return m_langUpdateResult; }
 
     void start_timer_progress(double start, double end);
     void stop_timer_progress();
@@ -73,4 +77,5 @@ private:
     ProgressTimer m_progress;
     CommandTable m_tags;
     CommandTable m_qml;
+    int m_langUpdateResult = -1;
 };

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="zh_CN">
 <context>
+    <name>AboutMachine</name>
+    <message>
+        <source>关于本机</source>
+        <translation>Über das Gerät</translation>
+    </message>
+    <message>
+        <source>软件版本</source>
+        <translation>Softwareversion</translation>
+    </message>
+    <message>
+        <source>出厂日期</source>
+        <translation>Herstellungsdatum</translation>
+    </message>
+    <message>
+        <source>常见问题</source>
+        <translation>Häufige Störungen</translation>
+    </message>
+    <message>
+        <source>系统日期时间</source>
+        <translation>Datum und Uhrzeit</translation>
+    </message>
+</context>
+<context>
     <name>Application</name>
     <message>
         <source>添加材质</source>
@@ -63,6 +86,32 @@
     </message>
 </context>
 <context>
+    <name>ContactUs</name>
+    <message>
+        <source>售后</source>
+        <translation>Kundendienst</translation>
+    </message>
+    <message>
+        <source>请立即联系离您最近的授权经销商，或者发送电子邮件至</source>
+        <translation>Bitte wenden Sie sich an Ihren nächsten autorisierten Händler oder schreiben Sie an</translation>
+    </message>
+    <message>
+        <source>与我们联系，以获取进一步的帮助。</source>
+        <translation>– wir helfen Ihnen gerne weiter.</translation>
+    </message>
+</context>
+<context>
+    <name>InstructionPage</name>
+    <message>
+        <source>操作指南</source>
+        <translation>Anleitung</translation>
+    </message>
+    <message>
+        <source>文章</source>
+        <translation>Artikel</translation>
+    </message>
+</context>
+<context>
     <name>MaterialNameKeyboard</name>
     <message>
         <source>编辑名称</source>
@@ -108,6 +157,21 @@
     <message>
         <source>当前未加载图形</source>
         <translation>Keine Grafik geladen</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionCal</name>
+    <message>
+        <source>总数</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>加工次数</source>
+        <translation>Gepresste Teile</translation>
     </message>
 </context>
 <context>
@@ -235,6 +299,37 @@
     </message>
 </context>
 <context>
+    <name>UsbView</name>
+    <message>
+        <source>U盘文件</source>
+        <translation>Dateien auf dem USB-Stick</translation>
+    </message>
+    <message>
+        <source>升级软件</source>
+        <translation>Software aktualisieren</translation>
+    </message>
+    <message>
+        <source>升级文件不存在，请检查.</source>
+        <translation>Die Update-Datei ist nicht auf dem USB-Stick. Bitte prüfen.</translation>
+    </message>
+    <message>
+        <source>升级语言包</source>
+        <translation>Sprachpaket aktualisieren</translation>
+    </message>
+    <message>
+        <source>升级语言包不存在，请检查.</source>
+        <translation>Das Sprachpaket ist nicht auf dem USB-Stick. Bitte prüfen.</translation>
+    </message>
+    <message>
+        <source>更新语言包</source>
+        <translation>Sprachpaket laden</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Neu laden</translation>
+    </message>
+</context>
+<context>
     <name>VCheckBox</name>
     <message>
         <source>参数名称</source>
@@ -348,6 +443,41 @@
     </message>
 </context>
 <context>
+    <name>machinetime</name>
+    <message>
+        <source>系统日期时间设置</source>
+        <translation>Datum und Uhrzeit einstellen</translation>
+    </message>
+    <message>
+        <source>日期年</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>日</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>小时</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <source>分</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>Sekunde</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>E01:温度控头故障,航空插头没插紧或探温棒损坏</source>
@@ -384,6 +514,56 @@
     <message>
         <source>页面打开失败，请重试或联系售后。</source>
         <translation>Die Seite konnte nicht geöffnet werden. Bitte erneut versuchen oder den Kundendienst kontaktieren.</translation>
+    </message>
+</context>
+<context>
+    <name>productdate</name>
+    <message>
+        <source>出厂日期</source>
+        <translation>Herstellungsdatum</translation>
+    </message>
+    <message>
+        <source>密码错误</source>
+        <translation>Falsches Passwort</translation>
+    </message>
+    <message>
+        <source>密码错误，请重新输入。</source>
+        <translation>Falsches Passwort. Bitte erneut eingeben.</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>question</name>
+    <message>
+        <source>常见问题</source>
+        <translation>Häufige Störungen</translation>
+    </message>
+    <message>
+        <source>E01:温度控头故障,航空插头没插紧或探温棒损坏</source>
+        <translation>E01: Temperaturfühler defekt – Stecker lose oder Fühler beschädigt</translation>
+    </message>
+    <message>
+        <source>E02:发热板故障,开机后升温5分钟,温度变化没超过40℃/104°F</source>
+        <translation>E02: Heizplatte defekt – nach 5 Minuten Heizen stieg die Temperatur um weniger als 40℃/104°F</translation>
+    </message>
+    <message>
+        <source>E03:电磁铁故障,接线脱落或损坏</source>
+        <translation>E03: Elektromagnet defekt – Leitung lose oder beschädigt</translation>
+    </message>
+    <message>
+        <source>E04:应变片故障,接线脱落或损坏</source>
+        <translation>E04: Dehnungsmessstreifen defekt – Leitung lose oder beschädigt</translation>
+    </message>
+    <message>
+        <source>E05:休眠状态,1小时无任何操作自动进入休眠并停止加热</source>
+        <translation>E05: Ruhezustand – 1 Stunde ohne Bedienung, Heizung gestoppt</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="zh_CN">
 <context>
+    <name>AboutMachine</name>
+    <message>
+        <source>关于本机</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>软件版本</source>
+        <translation>Software version</translation>
+    </message>
+    <message>
+        <source>出厂日期</source>
+        <translation>Date of manufacture</translation>
+    </message>
+    <message>
+        <source>常见问题</source>
+        <translation>Common problems</translation>
+    </message>
+    <message>
+        <source>系统日期时间</source>
+        <translation>Date and time</translation>
+    </message>
+</context>
+<context>
     <name>Application</name>
     <message>
         <source>添加材质</source>
@@ -63,6 +86,32 @@
     </message>
 </context>
 <context>
+    <name>ContactUs</name>
+    <message>
+        <source>售后</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>请立即联系离您最近的授权经销商，或者发送电子邮件至</source>
+        <translation>Please contact your nearest authorised dealer, or write to</translation>
+    </message>
+    <message>
+        <source>与我们联系，以获取进一步的帮助。</source>
+        <translation>for further help.</translation>
+    </message>
+</context>
+<context>
+    <name>InstructionPage</name>
+    <message>
+        <source>操作指南</source>
+        <translation>Instructions</translation>
+    </message>
+    <message>
+        <source>文章</source>
+        <translation>Articles</translation>
+    </message>
+</context>
+<context>
     <name>MaterialNameKeyboard</name>
     <message>
         <source>编辑名称</source>
@@ -108,6 +157,21 @@
     <message>
         <source>当前未加载图形</source>
         <translation>No figure loaded</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionCal</name>
+    <message>
+        <source>总数</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>加工次数</source>
+        <translation>Pieces pressed</translation>
     </message>
 </context>
 <context>
@@ -235,6 +299,37 @@
     </message>
 </context>
 <context>
+    <name>UsbView</name>
+    <message>
+        <source>U盘文件</source>
+        <translation>USB stick files</translation>
+    </message>
+    <message>
+        <source>升级软件</source>
+        <translation>Update software</translation>
+    </message>
+    <message>
+        <source>升级文件不存在，请检查.</source>
+        <translation>The update file is not on the USB stick. Please check.</translation>
+    </message>
+    <message>
+        <source>升级语言包</source>
+        <translation>Update language pack</translation>
+    </message>
+    <message>
+        <source>升级语言包不存在，请检查.</source>
+        <translation>The language pack is not on the USB stick. Please check.</translation>
+    </message>
+    <message>
+        <source>更新语言包</source>
+        <translation>Update languages</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Refresh</translation>
+    </message>
+</context>
+<context>
     <name>VCheckBox</name>
     <message>
         <source>参数名称</source>
@@ -348,6 +443,41 @@
     </message>
 </context>
 <context>
+    <name>machinetime</name>
+    <message>
+        <source>系统日期时间设置</source>
+        <translation>Set date and time</translation>
+    </message>
+    <message>
+        <source>日期年</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>日</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>小时</source>
+        <translation>Hour</translation>
+    </message>
+    <message>
+        <source>分</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>Second</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>E01:温度控头故障,航空插头没插紧或探温棒损坏</source>
@@ -384,6 +514,56 @@
     <message>
         <source>页面打开失败，请重试或联系售后。</source>
         <translation>The page could not be opened. Please try again or contact service.</translation>
+    </message>
+</context>
+<context>
+    <name>productdate</name>
+    <message>
+        <source>出厂日期</source>
+        <translation>Date of manufacture</translation>
+    </message>
+    <message>
+        <source>密码错误</source>
+        <translation>Wrong password</translation>
+    </message>
+    <message>
+        <source>密码错误，请重新输入。</source>
+        <translation>Wrong password. Please enter it again.</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>question</name>
+    <message>
+        <source>常见问题</source>
+        <translation>Common problems</translation>
+    </message>
+    <message>
+        <source>E01:温度控头故障,航空插头没插紧或探温棒损坏</source>
+        <translation>E01: Temperature probe fault – connector loose or probe damaged</translation>
+    </message>
+    <message>
+        <source>E02:发热板故障,开机后升温5分钟,温度变化没超过40℃/104°F</source>
+        <translation>E02: Heating plate fault – after 5 minutes of heating the temperature rose less than 40℃/104°F</translation>
+    </message>
+    <message>
+        <source>E03:电磁铁故障,接线脱落或损坏</source>
+        <translation>E03: Electromagnet fault – wire loose or damaged</translation>
+    </message>
+    <message>
+        <source>E04:应变片故障,接线脱落或损坏</source>
+        <translation>E04: Strain gauge fault – wire loose or damaged</translation>
+    </message>
+    <message>
+        <source>E05:休眠状态,1小时无任何操作自动进入休眠并停止加热</source>
+        <translation>E05: Sleep – no operation for 1 hour, heating stopped</translation>
     </message>
 </context>
 <context>

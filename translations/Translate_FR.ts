@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="zh_CN">
 <context>
+    <name>AboutMachine</name>
+    <message>
+        <source>关于本机</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>软件版本</source>
+        <translation>Version du logiciel</translation>
+    </message>
+    <message>
+        <source>出厂日期</source>
+        <translation>Date de fabrication</translation>
+    </message>
+    <message>
+        <source>常见问题</source>
+        <translation>Problèmes fréquents</translation>
+    </message>
+    <message>
+        <source>系统日期时间</source>
+        <translation>Date et heure</translation>
+    </message>
+</context>
+<context>
     <name>Application</name>
     <message>
         <source>添加材质</source>
@@ -63,6 +86,32 @@
     </message>
 </context>
 <context>
+    <name>ContactUs</name>
+    <message>
+        <source>售后</source>
+        <translation>Service après-vente</translation>
+    </message>
+    <message>
+        <source>请立即联系离您最近的授权经销商，或者发送电子邮件至</source>
+        <translation>Veuillez contacter votre revendeur agréé le plus proche ou écrire à</translation>
+    </message>
+    <message>
+        <source>与我们联系，以获取进一步的帮助。</source>
+        <translation>pour obtenir de l’aide.</translation>
+    </message>
+</context>
+<context>
+    <name>InstructionPage</name>
+    <message>
+        <source>操作指南</source>
+        <translation>Mode d'emploi</translation>
+    </message>
+    <message>
+        <source>文章</source>
+        <translation>Articles</translation>
+    </message>
+</context>
+<context>
     <name>MaterialNameKeyboard</name>
     <message>
         <source>编辑名称</source>
@@ -108,6 +157,21 @@
     <message>
         <source>当前未加载图形</source>
         <translation>Aucun motif chargé</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionCal</name>
+    <message>
+        <source>总数</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>加工次数</source>
+        <translation>Pièces pressées</translation>
     </message>
 </context>
 <context>
@@ -235,6 +299,37 @@
     </message>
 </context>
 <context>
+    <name>UsbView</name>
+    <message>
+        <source>U盘文件</source>
+        <translation>Fichiers de la clé USB</translation>
+    </message>
+    <message>
+        <source>升级软件</source>
+        <translation>Mettre à jour le logiciel</translation>
+    </message>
+    <message>
+        <source>升级文件不存在，请检查.</source>
+        <translation>Le fichier de mise à jour ne se trouve pas sur la clé USB. Veuillez vérifier.</translation>
+    </message>
+    <message>
+        <source>升级语言包</source>
+        <translation>Mise à jour des langues</translation>
+    </message>
+    <message>
+        <source>升级语言包不存在，请检查.</source>
+        <translation>Le pack de langues ne se trouve pas sur la clé USB. Veuillez vérifier.</translation>
+    </message>
+    <message>
+        <source>更新语言包</source>
+        <translation>Mettre à jour les langues</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Actualiser</translation>
+    </message>
+</context>
+<context>
     <name>VCheckBox</name>
     <message>
         <source>参数名称</source>
@@ -348,6 +443,41 @@
     </message>
 </context>
 <context>
+    <name>machinetime</name>
+    <message>
+        <source>系统日期时间设置</source>
+        <translation>Réglage de la date et de l’heure</translation>
+    </message>
+    <message>
+        <source>日期年</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>日</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>小时</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>分</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>Seconde</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>E01:温度控头故障,航空插头没插紧或探温棒损坏</source>
@@ -384,6 +514,56 @@
     <message>
         <source>页面打开失败，请重试或联系售后。</source>
         <translation>Impossible d'ouvrir la page. Veuillez réessayer ou contacter le service après-vente.</translation>
+    </message>
+</context>
+<context>
+    <name>productdate</name>
+    <message>
+        <source>出厂日期</source>
+        <translation>Date de fabrication</translation>
+    </message>
+    <message>
+        <source>密码错误</source>
+        <translation>Mot de passe incorrect</translation>
+    </message>
+    <message>
+        <source>密码错误，请重新输入。</source>
+        <translation>Mot de passe incorrect. Veuillez le saisir à nouveau.</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>question</name>
+    <message>
+        <source>常见问题</source>
+        <translation>Problèmes fréquents</translation>
+    </message>
+    <message>
+        <source>E01:温度控头故障,航空插头没插紧或探温棒损坏</source>
+        <translation>E01 : défaut de sonde de température – connecteur desserré ou sonde endommagée</translation>
+    </message>
+    <message>
+        <source>E02:发热板故障,开机后升温5分钟,温度变化没超过40℃/104°F</source>
+        <translation>E02 : défaut de plaque chauffante – après 5 minutes de chauffe, la température a augmenté de moins de 40℃/104°F</translation>
+    </message>
+    <message>
+        <source>E03:电磁铁故障,接线脱落或损坏</source>
+        <translation>E03 : défaut de l'électroaimant – câble desserré ou endommagé</translation>
+    </message>
+    <message>
+        <source>E04:应变片故障,接线脱落或损坏</source>
+        <translation>E04 : défaut de la jauge de contrainte – câble desserré ou endommagé</translation>
+    </message>
+    <message>
+        <source>E05:休眠状态,1小时无任何操作自动进入休眠并停止加热</source>
+        <translation>E05 : veille – aucune action pendant 1 heure, chauffe arrêtée</translation>
     </message>
 </context>
 <context>

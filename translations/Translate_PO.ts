@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL" sourcelanguage="zh_CN">
 <context>
+    <name>AboutMachine</name>
+    <message>
+        <source>关于本机</source>
+        <translation>O urządzeniu</translation>
+    </message>
+    <message>
+        <source>软件版本</source>
+        <translation>Wersja oprogramowania</translation>
+    </message>
+    <message>
+        <source>出厂日期</source>
+        <translation>Data produkcji</translation>
+    </message>
+    <message>
+        <source>常见问题</source>
+        <translation>Częste problemy</translation>
+    </message>
+    <message>
+        <source>系统日期时间</source>
+        <translation>Data i godzina</translation>
+    </message>
+</context>
+<context>
     <name>Application</name>
     <message>
         <source>添加材质</source>
@@ -63,6 +86,32 @@
     </message>
 </context>
 <context>
+    <name>ContactUs</name>
+    <message>
+        <source>售后</source>
+        <translation>Serwis</translation>
+    </message>
+    <message>
+        <source>请立即联系离您最近的授权经销商，或者发送电子邮件至</source>
+        <translation>Skontaktuj się z najbliższym autoryzowanym sprzedawcą lub napisz na adres</translation>
+    </message>
+    <message>
+        <source>与我们联系，以获取进一步的帮助。</source>
+        <translation>– chętnie pomożemy.</translation>
+    </message>
+</context>
+<context>
+    <name>InstructionPage</name>
+    <message>
+        <source>操作指南</source>
+        <translation>Instrukcja</translation>
+    </message>
+    <message>
+        <source>文章</source>
+        <translation>Artykuły</translation>
+    </message>
+</context>
+<context>
     <name>MaterialNameKeyboard</name>
     <message>
         <source>编辑名称</source>
@@ -108,6 +157,21 @@
     <message>
         <source>当前未加载图形</source>
         <translation>Nie wczytano grafiki</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionCal</name>
+    <message>
+        <source>总数</source>
+        <translation>Łącznie</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>加工次数</source>
+        <translation>Sprasowane sztuki</translation>
     </message>
 </context>
 <context>
@@ -235,6 +299,37 @@
     </message>
 </context>
 <context>
+    <name>UsbView</name>
+    <message>
+        <source>U盘文件</source>
+        <translation>Pliki na pendrivie</translation>
+    </message>
+    <message>
+        <source>升级软件</source>
+        <translation>Aktualizuj oprogramowanie</translation>
+    </message>
+    <message>
+        <source>升级文件不存在，请检查.</source>
+        <translation>Na pendrivie nie ma pliku aktualizacji. Sprawdź.</translation>
+    </message>
+    <message>
+        <source>升级语言包</source>
+        <translation>Aktualizuj pakiet językowy</translation>
+    </message>
+    <message>
+        <source>升级语言包不存在，请检查.</source>
+        <translation>Na pendrivie nie ma pakietu językowego. Sprawdź.</translation>
+    </message>
+    <message>
+        <source>更新语言包</source>
+        <translation>Aktualizuj języki</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Odśwież</translation>
+    </message>
+</context>
+<context>
     <name>VCheckBox</name>
     <message>
         <source>参数名称</source>
@@ -348,6 +443,41 @@
     </message>
 </context>
 <context>
+    <name>machinetime</name>
+    <message>
+        <source>系统日期时间设置</source>
+        <translation>Ustaw datę i godzinę</translation>
+    </message>
+    <message>
+        <source>日期年</source>
+        <translation>Rok</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>Miesiąc</translation>
+    </message>
+    <message>
+        <source>日</source>
+        <translation>Dzień</translation>
+    </message>
+    <message>
+        <source>小时</source>
+        <translation>Godzina</translation>
+    </message>
+    <message>
+        <source>分</source>
+        <translation>Minuta</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>Sekunda</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>E01:温度控头故障,航空插头没插紧或探温棒损坏</source>
@@ -384,6 +514,56 @@
     <message>
         <source>页面打开失败，请重试或联系售后。</source>
         <translation>Nie udało się otworzyć strony. Spróbuj ponownie lub skontaktuj się z serwisem.</translation>
+    </message>
+</context>
+<context>
+    <name>productdate</name>
+    <message>
+        <source>出厂日期</source>
+        <translation>Data produkcji</translation>
+    </message>
+    <message>
+        <source>密码错误</source>
+        <translation>Błędne hasło</translation>
+    </message>
+    <message>
+        <source>密码错误，请重新输入。</source>
+        <translation>Błędne hasło. Wprowadź je ponownie.</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Hasło</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>question</name>
+    <message>
+        <source>常见问题</source>
+        <translation>Częste problemy</translation>
+    </message>
+    <message>
+        <source>E01:温度控头故障,航空插头没插紧或探温棒损坏</source>
+        <translation>E01: Usterka czujnika temperatury – luźne złącze lub uszkodzony czujnik</translation>
+    </message>
+    <message>
+        <source>E02:发热板故障,开机后升温5分钟,温度变化没超过40℃/104°F</source>
+        <translation>E02: Usterka płyty grzejnej – po 5 minutach grzania temperatura wzrosła o mniej niż 40℃/104°F</translation>
+    </message>
+    <message>
+        <source>E03:电磁铁故障,接线脱落或损坏</source>
+        <translation>E03: Usterka elektromagnesu – luźny lub uszkodzony przewód</translation>
+    </message>
+    <message>
+        <source>E04:应变片故障,接线脱落或损坏</source>
+        <translation>E04: Usterka tensometru – luźny lub uszkodzony przewód</translation>
+    </message>
+    <message>
+        <source>E05:休眠状态,1小时无任何操作自动进入休眠并停止加热</source>
+        <translation>E05: Uśpienie – 1 godzina bez obsługi, grzanie zatrzymane</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_PT" sourcelanguage="zh_CN">
 <context>
+    <name>AboutMachine</name>
+    <message>
+        <source>关于本机</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>软件版本</source>
+        <translation>Versão do software</translation>
+    </message>
+    <message>
+        <source>出厂日期</source>
+        <translation>Data de fabrico</translation>
+    </message>
+    <message>
+        <source>常见问题</source>
+        <translation>Problemas frequentes</translation>
+    </message>
+    <message>
+        <source>系统日期时间</source>
+        <translation>Data e hora</translation>
+    </message>
+</context>
+<context>
     <name>Application</name>
     <message>
         <source>添加材质</source>
@@ -63,6 +86,32 @@
     </message>
 </context>
 <context>
+    <name>ContactUs</name>
+    <message>
+        <source>售后</source>
+        <translation>Assistência</translation>
+    </message>
+    <message>
+        <source>请立即联系离您最近的授权经销商，或者发送电子邮件至</source>
+        <translation>Contacte o revendedor autorizado mais próximo ou escreva para</translation>
+    </message>
+    <message>
+        <source>与我们联系，以获取进一步的帮助。</source>
+        <translation>para obter mais ajuda.</translation>
+    </message>
+</context>
+<context>
+    <name>InstructionPage</name>
+    <message>
+        <source>操作指南</source>
+        <translation>Instruções</translation>
+    </message>
+    <message>
+        <source>文章</source>
+        <translation>Artigos</translation>
+    </message>
+</context>
+<context>
     <name>MaterialNameKeyboard</name>
     <message>
         <source>编辑名称</source>
@@ -108,6 +157,21 @@
     <message>
         <source>当前未加载图形</source>
         <translation>Nenhum desenho carregado</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionCal</name>
+    <message>
+        <source>总数</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>加工次数</source>
+        <translation>Peças prensadas</translation>
     </message>
 </context>
 <context>
@@ -235,6 +299,37 @@
     </message>
 </context>
 <context>
+    <name>UsbView</name>
+    <message>
+        <source>U盘文件</source>
+        <translation>Ficheiros da pen USB</translation>
+    </message>
+    <message>
+        <source>升级软件</source>
+        <translation>Atualizar software</translation>
+    </message>
+    <message>
+        <source>升级文件不存在，请检查.</source>
+        <translation>O ficheiro de atualização não está na pen USB. Verifique.</translation>
+    </message>
+    <message>
+        <source>升级语言包</source>
+        <translation>Atualizar idiomas</translation>
+    </message>
+    <message>
+        <source>升级语言包不存在，请检查.</source>
+        <translation>O pacote de idiomas não está na pen USB. Verifique.</translation>
+    </message>
+    <message>
+        <source>更新语言包</source>
+        <translation>Atualizar idiomas</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Atualizar</translation>
+    </message>
+</context>
+<context>
     <name>VCheckBox</name>
     <message>
         <source>参数名称</source>
@@ -348,6 +443,41 @@
     </message>
 </context>
 <context>
+    <name>machinetime</name>
+    <message>
+        <source>系统日期时间设置</source>
+        <translation>Acertar data e hora</translation>
+    </message>
+    <message>
+        <source>日期年</source>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>Mês</translation>
+    </message>
+    <message>
+        <source>日</source>
+        <translation>Dia</translation>
+    </message>
+    <message>
+        <source>小时</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>分</source>
+        <translation>Minuto</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>Segundo</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>E01:温度控头故障,航空插头没插紧或探温棒损坏</source>
@@ -384,6 +514,56 @@
     <message>
         <source>页面打开失败，请重试或联系售后。</source>
         <translation>Não foi possível abrir a página. Tente novamente ou contacte a assistência.</translation>
+    </message>
+</context>
+<context>
+    <name>productdate</name>
+    <message>
+        <source>出厂日期</source>
+        <translation>Data de fabrico</translation>
+    </message>
+    <message>
+        <source>密码错误</source>
+        <translation>Palavra-passe incorreta</translation>
+    </message>
+    <message>
+        <source>密码错误，请重新输入。</source>
+        <translation>Palavra-passe incorreta. Introduza-a novamente.</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Palavra-passe</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>question</name>
+    <message>
+        <source>常见问题</source>
+        <translation>Problemas frequentes</translation>
+    </message>
+    <message>
+        <source>E01:温度控头故障,航空插头没插紧或探温棒损坏</source>
+        <translation>E01: Falha na sonda de temperatura – conector solto ou sonda danificada</translation>
+    </message>
+    <message>
+        <source>E02:发热板故障,开机后升温5分钟,温度变化没超过40℃/104°F</source>
+        <translation>E02: Falha na placa de aquecimento – após 5 minutos de aquecimento a temperatura subiu menos de 40℃/104°F</translation>
+    </message>
+    <message>
+        <source>E03:电磁铁故障,接线脱落或损坏</source>
+        <translation>E03: Falha no eletroímã – fio solto ou danificado</translation>
+    </message>
+    <message>
+        <source>E04:应变片故障,接线脱落或损坏</source>
+        <translation>E04: Falha no extensômetro – fio solto ou danificado</translation>
+    </message>
+    <message>
+        <source>E05:休眠状态,1小时无任何操作自动进入休眠并停止加热</source>
+        <translation>E05: Repouso – 1 hora sem uso, aquecimento parado</translation>
     </message>
 </context>
 <context>

@@ -3,16 +3,21 @@
 //                      included, is on the screen
 //   --build-times N    then build the work frame, the application frame and every page of the
 //                      application menu's folder N times each and print the median time of
-//                      one show_qml call of each, in milliseconds
+//                      one show_qml call of each, in milliseconds (on the largest data the
+//                      pages meet: 30 days of records, a stick of 500 files)
 //   --phases           print how long each start-up step took
 #include "acppmain.h"
 #include "baseparameter.h"
+#include "board.h"
+#include "paths.h"
 #include "printlog.h"
 #include "startup.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlExpression>
@@ -43,6 +48,33 @@ bool workScreenComplete(QQuickItem *root)
     QQuickItem *background = findItem(root, QStringLiteral("frameBackground"));
     return findItem(root, QStringLiteral("workDestTemp")) && background &&
            background->property("status").toInt() == 1 /* Image.Ready */;
+}
+
+// The largest data the pages meet: a record for each of the 30 days the record file keeps, and
+// a stick with 500 files and a few folders.
+void fillPageData()
+{
+    QFile records(Paths::configDir() +
+                  QStringLiteral("TechLibrary/Production/ProductionCount.ini"));
+    QDir().mkpath(QFileInfo(records).path());
+    if (records.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        // Thirty days of one month, as the file keeps them: section "2026", keys "MM\dd".
+        QString text = QStringLiteral("[2026]\n");
+        for (int day = 1; day <= 30; ++day)
+            text += QStringLiteral("01\\%1=%2\n").arg(day, 2, 10, QLatin1Char('0')).arg(100 + day);
+        records.write(text.toUtf8());
+    }
+    const QString stick = Board::instance().path(QStringLiteral("/mnt/disk")) + QLatin1Char('/');
+    for (const char *folder : {"Language", "Photos", "Manuals"})
+        QDir().mkpath(stick + QLatin1String(folder));
+    const char *extensions[] = {"pdf", "jpg", "png", "yzt", "txt"};
+    for (int i = 0; i < 500; ++i) {
+        QFile file(stick + QStringLiteral("file%1.%2")
+                               .arg(i, 3, 10, QLatin1Char('0'))
+                               .arg(QLatin1String(extensions[i % 5])));
+        if (file.open(QIODevice::WriteOnly))
+            file.write("x");
+    }
 }
 
 double median(QVector<double> v)
@@ -82,6 +114,9 @@ int main(int argc, char *argv[])
         args.contains(QStringLiteral("--build-times"))
             ? args.value(args.indexOf(QStringLiteral("--build-times")) + 1).toInt()
             : 0;
+
+    if (buildRuns > 0)
+        fillPageData();
 
     const bool phases = args.contains(QStringLiteral("--phases"));
     auto phase = [&](const char *name) {

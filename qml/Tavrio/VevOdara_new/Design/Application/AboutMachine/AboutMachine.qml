@@ -1,0 +1,51 @@
+import QtQuick 2.12
+import VNQML 1.0
+
+// Machine information: factory date, software version, common problems, date and time.
+ListFrame {
+    id: root
+    objectName: "aboutMachinePage"
+
+    title: qsTr("关于本机")
+    backUrl: "qrc:/VevOdara_new/Design/ApplicationDesigner.qml"
+
+    // The version, and on a wireless network the network's name on a second line.
+    function versionText() {
+        var version = m_para.software_vision;
+        var ssid = typeof param_mge !== "undefined" ? String(param_mge.get_ssid()) : "";
+        return ssid.length > 1 ? version + "\n" + ssid : version;
+    }
+
+    function showVersion() {
+        // The key click would otherwise run on under the box.
+        cpp_tool.send_cmd("tavrio", "Qml##Bee##0");
+        cpp_para.set_para("m_strMessageTitle", qsTr("软件版本"));
+        cpp_para.set_para("m_strMessageInfo", versionText());
+        cpp_para.set_para("m_strMessageCmd", "");
+        add_qml("qrc:/Dialog/ShowMessageBox.qml", m_front);
+    }
+
+    Column {
+        x: 10 * dShowRatio_W
+        ListRow {
+            objectName: "aboutFactoryDate"
+            text: qsTr("出厂日期")
+            onChosen: show_qml("qrc:/VevOdara_new/Design/Application/Setting/productdate.qml", m_root)
+        }
+        ListRow {
+            objectName: "aboutVersion"
+            text: qsTr("软件版本")
+            onChosen: root.showVersion()
+        }
+        ListRow {
+            objectName: "aboutQuestions"
+            text: qsTr("常见问题")
+            onChosen: show_qml("qrc:/VevOdara_new/Design/Application/Setting/question.qml", m_root)
+        }
+        ListRow {
+            objectName: "aboutMachineTime"
+            text: qsTr("系统日期时间")
+            onChosen: show_qml("qrc:/VevOdara_new/Design/Application/Setting/machinetime.qml", m_root)
+        }
+    }
+}

@@ -1,0 +1,288 @@
+#include "board.h"
+#include "languagepack.h"
+#include "panelfixture.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QtTest>
+
+namespace {
+const QString kUsbPage = "qrc:/VevOdara_new/Design/Application/FilePage/UsbView.qml";
+const QString kImages = "qrc:/VevOdara_new/Image/";
+
+QStringList g_openRequests;
+QtMessageHandler g_previousHandler = nullptr;
+
+// The panel has no document viewer: a PDF to open shows only in the log.
+void watchLog(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.contains(QLatin1String("openPDF")))
+        g_openRequests << message;
+    g_previousHandler(type, context, message);
+}
+
+void writeFile(const QString &path, const QByteArray &content = "x")
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void collect(QQuickItem *item, const QString &prefix, QList<QQuickItem *> &found)
+{
+    if (!item || !item->isVisible())
+        return;
+    if (item->objectName().startsWith(prefix))
+        found << item;
+    const auto children = item->childItems();
+    for (QQuickItem *child : children)
+        collect(child, prefix, found);
+}
+} // namespace
+
+// The USB stick page on the real window and modules; the stick is the board's stick folder in
+// a temporary home, which each case fills as an operator's stick would be.
+class TestUsbPage : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void listsFoldersFirstWithIcons();
+    void opensOnlyPdfDocuments();
+    void stickShowsAfterRefresh();
+    void softwareUpdateNeedsExactName();
+    void languageUpdate_data();
+    void languageUpdate();
+
+private:
+    QString stick(const QString &name = QString()) const;
+    QStringList rows();
+    QString message();
+    void closeMessage();
+
+    std::unique_ptr<PanelFixture> panel;
+    std::unique_ptr<QSignalSpy> quits;
+};
+
+void TestUsbPage::initTestCase()
+{
+    panel = std::make_unique<PanelFixture>();
+    QVERIFY(panel->start());
+    // An update ends the program; here the end is only recorded, so the panel stays up.
+    QQmlEngine *engine = qmlEngine(panel->window());
+    QVERIFY(engine);
+    QObject::disconnect(engine, &QQmlEngine::quit, nullptr, nullptr);
+    quits = std::make_unique<QSignalSpy>(engine, &QQmlEngine::quit);
+    g_previousHandler = qInstallMessageHandler(watchLog);
+}
+
+void TestUsbPage::init()
+{
+    QVERIFY(panel->reset());
+    QDir(stick()).removeRecursively();
+    QDir().mkpath(stick());
+    quits->clear();
+    g_openRequests.clear();
+}
+
+void TestUsbPage::cleanup()
+{
+    LanguagePack::setCopier(nullptr);
+}
+
+void TestUsbPage::cleanupTestCase()
+{
+    qInstallMessageHandler(g_previousHandler);
+    quits.reset();
+    panel.reset();
+}
+
+QString TestUsbPage::stick(const QString &name) const
+{
+    return Board::instance().path("/mnt/disk") + '/' + name;
+}
+
+// The names of the rows from top to bottom.
+QStringList TestUsbPage::rows()
+{
+    QList<QQuickItem *> found;
+    collect(panel->window()->contentItem(), "udiskRow_", found);
+    std::sort(found.begin(), found.end(), [](QQuickItem *a, QQuickItem *b) {
+        return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y();
+    });
+    QStringList names;
+    for (QQuickItem *row : found)
+        names << row->property("btn_text").toString();
+    return names;
+}
+
+QString TestUsbPage::message()
+{
+    if (!QTest::qWaitFor([this] { return panel->exists("showMessageBox"); }, 5000))
+        return "<no message>";
+    return panel->item("showMessageBox")->property("message").toString();
+}
+
+void TestUsbPage::closeMessage()
+{
+    QVERIFY(panel->click("boxConfirm"));
+    QTRY_VERIFY(!panel->exists("showMessageBox"));
+}
+
+void TestUsbPage::listsFoldersFirstWithIcons()
+{
+    const QList<QPair<QString, QString>> files = {
+        {"a.pdf", "pdf.png"},     {"b.PDF", "pdf.png"},     {"c.Pdf", "文档.png"},
+        {"d.jpg", "图片.png"},    {"e.BMP", "图片.png"},    {"f.Png", "文档.png"},
+        {"g.yzt", "文档.png"},    {"h.tar.gz", "文档.png"}, {"readme", "文档.png"},
+        {"i.png.txt", "文档.png"}};
+    for (const auto &f : files)
+        writeFile(stick(f.first));
+    QDir().mkpath(stick("zfolder"));
+    QDir().mkpath(stick("Language"));
+
+    panel->showPage(kUsbPage);
+    QTRY_VERIFY(panel->exists("usbPage"));
+    QCOMPARE(panel->text("pageTitleText"), QString("U盘文件"));
+    QStringList expected{"Language", "zfolder"};
+    for (const auto &f : files)
+        expected << f.first;
+    QTRY_COMPARE(rows().mid(0, 5), expected.mid(0, 5)); // the rows that fit on the screen
+    QCOMPARE(panel->item("udiskRow_zfolder")->property("btn_icon").toString(),
+             kImages + "文件夹.png");
+    // Every row's icon, the lower ones scrolled into view by the list.
+    QQuickItem *grid = panel->item("udiskGrid");
+    for (int i = 0; i < files.size(); ++i) {
+        QMetaObject::invokeMethod(grid, "positionViewAtIndex", Q_ARG(int, i + 2),
+                                  Q_ARG(int, 0 /* Beginning */));
+        const QString name = "udiskRow_" + files.at(i).first;
+        QTRY_VERIFY2(panel->item(name), qPrintable(name));
+        QCOMPARE(panel->item(name)->property("btn_icon").toString(), kImages + files.at(i).second);
+    }
+}
+
+void TestUsbPage::opensOnlyPdfDocuments()
+{
+    for (const char *name : {"manual.PDF", "manual.pdf.bak", "my.manual.pdf", "notes.txt"})
+        writeFile(stick(name));
+    QDir().mkpath(stick("docs.pdf"));
+    panel->showPage(kUsbPage);
+    QTRY_VERIFY(panel->exists("udiskRow_manual.PDF"));
+
+    for (const char *name :
+         {"docs.pdf", "manual.pdf.bak", "my.manual.pdf", "notes.txt", "manual.PDF"})
+        QVERIFY(panel->click(QString("udiskRow_") + name));
+    // A tap acts once the 300 ms of the tap discrimination are over; the other rows were
+    // tapped first, so their time is over by then too.
+    QTRY_COMPARE(g_openRequests.size(), 1);
+    QVERIFY2(g_openRequests.first().endsWith(stick("manual.PDF")),
+             qPrintable(g_openRequests.first()));
+}
+
+void TestUsbPage::stickShowsAfterRefresh()
+{
+    QDir(stick()).removeRecursively(); // no stick
+    panel->showPage(kUsbPage);
+    QTRY_VERIFY(panel->exists("usbPage"));
+    QVERIFY(rows().isEmpty());
+
+    writeFile(stick("manual.pdf"));
+    QDir().mkpath(stick("Language"));
+    QVERIFY(rows().isEmpty());
+    QVERIFY(panel->click("usbRefresh"));
+    QTRY_COMPARE(rows(), (QStringList{"Language", "manual.pdf"}));
+}
+
+void TestUsbPage::softwareUpdateNeedsExactName()
+{
+    const QString update = panel->para("m_sUpdFile", "VeskorUltra");
+    QCOMPARE(update, QString("VeskorUltra"));
+    writeFile(stick(update + ".bin"));
+    writeFile(stick("old" + update));
+    panel->showPage(kUsbPage);
+    QTRY_VERIFY(panel->exists("udiskRow_" + update + ".bin"));
+
+    QVERIFY(panel->click("usbUpdateSoftware"));
+    QCOMPARE(message(), QString("升级文件不存在，请检查."));
+    closeMessage();
+
+    // The update file arrives on the stick: it counts once the list shows it.
+    writeFile(stick(update));
+    QVERIFY(panel->click("usbUpdateSoftware"));
+    QCOMPARE(message(), QString("升级文件不存在，请检查."));
+    closeMessage();
+    QVERIFY(!panel->home().journal().contains("Bootload"));
+    QCOMPARE(quits->size(), 0);
+
+    QVERIFY(panel->click("usbRefresh"));
+    QTRY_VERIFY(panel->exists("udiskRow_" + update));
+    QVERIFY(panel->click("usbUpdateSoftware"));
+    QTRY_COMPARE(quits->size(), 1);
+    QVERIFY(panel->home().journal().contains("/home/rvk/Public/QZLaser/Bootload"));
+}
+
+void TestUsbPage::languageUpdate_data()
+{
+    QTest::addColumn<bool>("copyFails");
+    QTest::newRow("complete") << false;
+    QTest::newRow("stick pulled during the copy") << true;
+}
+
+void TestUsbPage::languageUpdate()
+{
+    QFETCH(bool, copyFails);
+    const QString installed = Board::instance().path("/home/rvk/Public/QZLaser/Language/");
+    QDir(installed).removeRecursively();
+    writeFile(installed + "Translate_EN.qm", "installed EN");
+    writeFile(stick("Language/Translate_EN.qm"), "new EN from the stick");
+    if (copyFails) {
+        LanguagePack::setCopier([](const QString &, const QString &target) {
+            QFile out(target);
+            if (out.open(QIODevice::WriteOnly))
+                out.write("new EN");
+            return false;
+        });
+    }
+
+    // Without the folder on the stick: told so, nothing sent.
+    panel->showPage(kUsbPage);
+    QTRY_VERIFY(panel->exists("usbPage"));
+    QDir(stick("Language")).removeRecursively();
+    QVERIFY(panel->click("usbRefresh"));
+    QVERIFY(panel->click("usbUpdateLanguage"));
+    QCOMPARE(message(), QString("升级语言包不存在，请检查."));
+    closeMessage();
+
+    writeFile(stick("Language/Translate_EN.qm"), "new EN from the stick");
+    QVERIFY(panel->click("usbRefresh"));
+    QTRY_VERIFY(panel->exists("udiskRow_Language"));
+    QVERIFY(panel->click("usbUpdateLanguage"));
+    if (copyFails) {
+        // The installed translation stays, and the page stays to say why.
+        QCOMPARE(message(), QString("语言包更新失败,请联系售后!"));
+        QCOMPARE(readFile(installed + "Translate_EN.qm"), QByteArray("installed EN"));
+        QCOMPARE(QDir(installed).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"Translate_EN.qm"});
+        QCOMPARE(quits->size(), 0);
+        closeMessage();
+        QVERIFY(panel->exists("usbPage"));
+    } else {
+        QTRY_COMPARE(quits->size(), 1);
+        QCOMPARE(readFile(installed + "Translate_EN.qm"), QByteArray("new EN from the stick"));
+    }
+    QVERIFY(panel->home().journal().contains("chmod 777 /home/rvk/Public/QZLaser/Language -R"));
+}
+
+QTEST_MAIN(TestUsbPage)
+#include "tst_usb_page.moc"
