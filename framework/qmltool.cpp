@@ -9,6 +9,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 
 namespace {
 QmlTool::Answerer g_answerer;
@@ -75,6 +76,14 @@ bool QmlTool::delete_file(const QString &file) const
 {
     const QFileInfo info(file);
     return info.isFile() && QFile::remove(file);
+}
+
+bool QmlTool::resource_exists(const QString &url) const
+{
+    const QUrl address(url);
+    if (address.scheme() != QLatin1String("qrc"))
+        return false;
+    return QFileInfo(QLatin1Char(':') + address.path()).isFile();
 }
 
 int QmlTool::exec_modal_box(BoxKind kind, const QString &title, const QString &info,

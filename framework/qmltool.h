@@ -48,6 +48,9 @@ public:
     Q_INVOKABLE QStringList get_all_dirs(const QString &path) const;
     Q_INVOKABLE bool copy_file(const QString &file, const QString &folder) const;
     Q_INVOKABLE bool delete_file(const QString &file) const;
+    // Whether a "qrc:" address names a file compiled into the program (pages a screen may
+    // offer before they are written).
+    Q_INVOKABLE bool resource_exists(const QString &url) const;
 
     // Shows a box and returns once it is answered: 1 when agreed, 0 otherwise.
     int exec_modal_box(BoxKind kind, const QString &title, const QString &info,

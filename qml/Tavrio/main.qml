@@ -2,6 +2,7 @@ import QtQuick 2.12
 import QtQuick.Window 2.12
 import "Module"
 import "Dialog"
+import VNQML 1.0
 
 // The panel's single window: scale factors, global property object, page layers and the
 // overlays any page may need. Pages are created in m_root with show_qml, stackable dialogs in
@@ -12,7 +13,7 @@ Window {
     visible: true
     width: 800
     height: 480
-    color: "#000814"
+    color: Theme.pageDark
     title: m_para.software_title
 
     property real dShowRatio_W: 1.0
@@ -49,9 +50,45 @@ Window {
         for (var i = kids.length - 1; i >= 0; --i)
             kids[i].destroy();
     }
+    // Whether the page file is compiled into the program; pages still to be written are named
+    // by tiles and rows already.
+    function page_exists(url) {
+        if (typeof cpp_tool === "undefined" || !cpp_tool || typeof cpp_tool.resource_exists !== "function")
+            return true;
+        return cpp_tool.resource_exists(String(url));
+    }
+    function tell_operator(text) {
+        cpp_para.set_para("m_strMessageTitle", "");
+        cpp_para.set_para("m_strMessageInfo", text);
+        add_qml("qrc:/Dialog/ShowMessageBox.qml", m_front);
+    }
+    function log_failure(text) {
+        console.warn(text);
+        if (typeof cpp_log !== "undefined" && cpp_log)
+            cpp_log.elog(text);
+    }
+    // Replaces the page in frame. The new page is built first: when it cannot be, the shown
+    // page stays and answers as before, and the operator is told why nothing happened.
     function show_qml(url, frame) {
-        clear_childs(frame);
-        return create_in(url, frame);
+        if (!page_exists(url)) {
+            log_failure("page not available yet: " + url);
+            tell_operator(qsTr("该功能暂未开放，敬请期待。"));
+            return null;
+        }
+        var component = Qt.createComponent(url);
+        var obj = component.status === Component.Ready ? component.createObject(frame) : null;
+        if (obj === null) {
+            var reason = component.status === Component.Error ? component.errorString() : "creation failed";
+            log_failure("cannot open page " + url + ": " + reason);
+            tell_operator(qsTr("页面打开失败，请重试或联系售后。"));
+            return null;
+        }
+        var kids = frame.children;
+        for (var i = kids.length - 1; i >= 0; --i) {
+            if (kids[i] !== obj)
+                kids[i].destroy();
+        }
+        return obj;
     }
     function add_qml(url, frame, paravalue) {
         var kids = frame.children;
@@ -236,7 +273,7 @@ Window {
         anchors.fill: parent
         z: 30
         visible: false
-        color: "#CC000000"
+        color: Theme.dim
         MouseArea {
             anchors.fill: parent
         }
@@ -244,7 +281,7 @@ Window {
             anchors.centerIn: parent
             // Laid out only while shown.
             text: lock_language.visible ? qsTr("准备中") : ""
-            color: "white"
+            color: Theme.text
             font.family: localFont.name
             font.pixelSize: 60 * dShowRatio_Min
         }
@@ -256,7 +293,7 @@ Window {
         anchors.fill: parent
         z: 0
         visible: false
-        color: "#CC000000"
+        color: Theme.dim
         MouseArea {
             anchors.fill: parent
             onClicked: {
@@ -279,7 +316,7 @@ Window {
                 objectName: "errorCodeText"
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 30
-                color: "red"
+                color: Theme.alarmText
                 font.family: localFont.name
                 font.pixelSize: 120
                 font.bold: true
@@ -293,7 +330,7 @@ Window {
                 anchors.right: parent.right
                 anchors.margins: 20
                 horizontalAlignment: Text.AlignHCenter
-                color: "#f6e70d"
+                color: Theme.tip
                 wrapMode: Text.WordWrap
                 font.family: localFont.name
                 font.pixelSize: 30
@@ -307,7 +344,7 @@ Window {
         anchors.fill: parent
         z: 0
         visible: false
-        color: "#CC000000"
+        color: Theme.dim
         MouseArea {
             anchors.fill: parent
         }
@@ -322,7 +359,7 @@ Window {
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 text: tEmergencyForm.visible ? qsTr("急停") : ""
-                color: "red"
+                color: Theme.alarmText
                 wrapMode: Text.WordWrap
                 font.family: localFont.name
                 font.pixelSize: 110

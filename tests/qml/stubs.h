@@ -1,5 +1,7 @@
 #pragma once
 
+#include "qmltool.h"
+
 #include <QObject>
 #include <QStringList>
 #include <QVariantMap>
@@ -40,6 +42,10 @@ public:
     using QObject::QObject;
     Q_INVOKABLE void send_cmd(const QString &name, const QString &cmd);
     Q_INVOKABLE void answer_modal_box(int result) { m_answers.append(result); }
+    Q_INVOKABLE bool resource_exists(const QString &url) const
+    {
+        return QmlTool::get_instance()->resource_exists(url);
+    }
     QVariantMap modal_box() const { return m_box; }
 
     Q_INVOKABLE void reset();

@@ -7,9 +7,9 @@ VButton_Text {
     y: parent.height - height - 20 * dShowRatio_H
     radius: 5 * dShowRatio_Min
     font_pSize: 18 * dShowRatio_Min
-    bkcolor: "#55000000"
-    border_color: "#3c73b4"
-    tag_color: "white"
+    bkcolor: Theme.shade
+    border_color: Theme.accent
+    tag_color: Theme.text
     isUsebkColorAsEnterColor: true
     Image {
         z: -1

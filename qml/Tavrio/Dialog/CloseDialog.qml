@@ -10,9 +10,9 @@ Rectangle {
     height: 200 * dShowRatio_H
     anchors.centerIn: parent
     radius: 20 * dShowRatio_H
-    color: "white"
+    color: Theme.panel
     border.width: 1
-    border.color: "lightgray"
+    border.color: Theme.neutral
 
     function call_if(obj, method) {
         if (obj && typeof obj[method] === "function")
@@ -34,7 +34,7 @@ Rectangle {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.WordWrap
-        color: "#102040"
+        color: Theme.navy
         font.family: localFont.name
         font.pointSize: Math.max(1, 13.5 * dShowRatio_Min)
     }
@@ -61,8 +61,8 @@ Rectangle {
         height: 40 * dShowRatio_H
         radius: 15 * dShowRatio_H
         font_pSize: 16 * dShowRatio_Min
-        bkcolor: "lightgray"
-        border_color: "#b0b0b0"
+        bkcolor: Theme.neutral
+        border_color: Theme.neutralBorder
         btn_text: qsTr("Yes")
         onRelease: {
             root.call_if(typeof tavrio !== "undefined" ? tavrio : null, "exitSoft");

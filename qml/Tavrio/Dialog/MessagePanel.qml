@@ -8,12 +8,12 @@ Rectangle {
 
     property string message: ""
     property string title: ""
-    property color title_color: "white"
+    property color title_color: Theme.text
     default property alias buttons: buttonLayer.data
     property alias panel: panel
 
     anchors.fill: parent
-    color: "#CC000000"
+    color: Theme.dim
 
     MouseArea {
         anchors.fill: parent
@@ -25,7 +25,7 @@ Rectangle {
         width: 450 * dShowRatio_W
         height: 300 * dShowRatio_H
         anchors.centerIn: parent
-        color: "#55000000"
+        color: Theme.shade
         Image {
             anchors.fill: parent
             source: "qrc:/VevOdara_new/Image/大按钮底框.png"
@@ -53,7 +53,7 @@ Rectangle {
             height: (root.title === "" ? 190 : 154) * dShowRatio_H
             tag_width: 0
             value: root.message
-            value_color: "yellow"
+            value_color: Theme.message
             text_size: 20 * dShowRatio_Min
             Component.onCompleted: {
                 textr.lineHeight = 1.1;

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import VNQML 1.0
 
 // The framework's modal boxes, drawn over everything while C++ code waits for the answer. The
 // box on top is cpp_tool.modal_box (kind 0 information, 1 warning, 2 question); an empty map
@@ -18,7 +19,7 @@ Item {
         active: root.shown
         sourceComponent: MessagePanel {
             title: root.shown ? root.box.title : ""
-            title_color: root.shown && root.box.kind === 1 ? "#ff8800" : "white"
+            title_color: root.shown && root.box.kind === 1 ? Theme.current : Theme.text
             message: root.shown ? root.box.info : ""
 
             BoxButton {

@@ -21,7 +21,7 @@ VWidget {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         text: root.materialName
-        color: "white"
+        color: Theme.text
         font.family: localFont.name
         font.pixelSize: 30 * dShowRatio_Min
     }

@@ -1,14 +1,15 @@
 import QtQuick 2.12
+import VNQML 1.0
 
 // The function keyboard: a small pop-up text keyboard for a named value (funcKeyBoardName,
 // funcKeyBoardValue of m_para). Confirm stores the text in funcKeyBoardValue.
 Rectangle {
     id: root
 
-    color: "#0a1a3d"
+    color: Theme.keyboardFill
     radius: 10
     border.width: 2
-    border.color: "#3c73b4"
+    border.color: Theme.accent
 
     function select_all() {
         field.text = m_para.funcKeyBoardValue;
@@ -25,7 +26,7 @@ Rectangle {
         width: parent.width - 70
         height: 40
         text: m_para.funcKeyBoardName
-        color: "white"
+        color: Theme.text
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
         font.family: localFont.name
@@ -38,11 +39,11 @@ Rectangle {
         width: 40
         height: 40
         radius: 6
-        color: closeArea.pressed ? "#a01820" : "#d8262e"
+        color: closeArea.pressed ? Theme.dangerPressed : Theme.danger
         Text {
             anchors.centerIn: parent
             text: "×"
-            color: "white"
+            color: Theme.text
             font.pixelSize: 28
         }
         MouseArea {
@@ -57,8 +58,8 @@ Rectangle {
         width: parent.width - 20
         height: 50
         radius: 5
-        color: "#000e33"
-        border.color: "#3c73b4"
+        color: Theme.boxFill
+        border.color: Theme.accent
         clip: true
         TextInput {
             id: field
@@ -66,11 +67,11 @@ Rectangle {
             anchors.margins: 6
             horizontalAlignment: TextInput.AlignHCenter
             verticalAlignment: TextInput.AlignVCenter
-            color: "white"
+            color: Theme.text
             activeFocusOnPress: false
             persistentSelection: true
             cursorVisible: root.visible
-            selectionColor: "#808000"
+            selectionColor: Theme.selection
             font.family: localFont.name
             font.pixelSize: 22
         }

@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import "keyedit.js" as KeyEdit
 import "qrc:/VNQML/Tool/keyclick.js" as KeyClick
+import VNQML 1.0
 
 // The key field of the text keyboards: four rows of ten keys (digits, letters, "_", caps,
 // delete, confirm) typing into `field`. No space key and no length limit.
@@ -58,7 +59,7 @@ Item {
                     anchors.topMargin: 10 * root.s
                     anchors.bottomMargin: 10 * root.s
                     radius: 5 * root.s
-                    color: key === "#ok" ? "#d8262e" : "transparent"
+                    color: key === "#ok" ? Theme.danger : Theme.clear
                     Image {
                         anchors.fill: parent
                         source: "qrc:/VevOdara_new/Image/键盘按钮.png"
@@ -80,7 +81,7 @@ Item {
                         anchors.fill: parent
                         anchors.leftMargin: 6 * root.s
                         text: root.label_of(key)
-                        color: keyArea.pressed ? "#00d000" : "white"
+                        color: keyArea.pressed ? Theme.keyOk : Theme.text
                         horizontalAlignment: keyArea.pressed ? Text.AlignLeft : Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                         font.family: localFont.name

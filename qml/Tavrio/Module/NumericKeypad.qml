@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import "keyedit.js" as KeyEdit
 import "qrc:/VNQML/Tool/keyclick.js" as KeyClick
+import VNQML 1.0
 
 // The numeric keypad of every VInput_Suffix: edits a copy of the target input's text, applies
 // the target's range rule on confirm and writes the result back.
@@ -10,10 +11,10 @@ Rectangle {
     readonly property var target: m_para.targetInput ? m_para.targetInput : null
     property alias field: field
 
-    color: "#B0C4DE"
+    color: Theme.keypadFrame
     radius: 10
     border.width: 2
-    border.color: "#3c73b4"
+    border.color: Theme.accent
 
     function select_all() {
         field.text = target ? target.text : "";
@@ -58,7 +59,7 @@ Rectangle {
         horizontalAlignment: Text.AlignRight
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideLeft
-        color: "#102040"
+        color: Theme.navy
         font.family: localFont.name
         font.pixelSize: 30
         fontSizeMode: Text.HorizontalFit
@@ -70,8 +71,8 @@ Rectangle {
         width: root.width - x - 10
         height: 50
         radius: 5
-        color: "white"
-        border.color: "#3c73b4"
+        color: Theme.text
+        border.color: Theme.accent
         clip: true
         TextInput {
             id: field
@@ -84,7 +85,7 @@ Rectangle {
             activeFocusOnPress: false
             persistentSelection: true
             cursorVisible: root.visible
-            selectionColor: "#808000"
+            selectionColor: Theme.selection
             echoMode: m_para.targetIsPasswd ? TextInput.Password : TextInput.Normal
             font.family: localFont.name
             font.pixelSize: 20
@@ -107,8 +108,8 @@ Rectangle {
                     anchors.fill: parent
                     anchors.margins: 5
                     radius: 5
-                    color: keyArea.pressed ? "#e4eefb" : (modelData === "确定" ? "#fff4e6" : "white")
-                    border.color: "#8aa4c8"
+                    color: keyArea.pressed ? Theme.keypadKeyPressed : (modelData === "确定" ? Theme.keypadOkKey : Theme.keypadKey)
+                    border.color: Theme.keypadKeyBorder
                     Text {
                         id: keyLabel
                         anchors.fill: parent
@@ -116,7 +117,7 @@ Rectangle {
                         horizontalAlignment: keyArea.pressed ? Text.AlignLeft : Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                         text: qsTranslate("NumericKeypad", modelData)
-                        color: keyArea.pressed ? "blue" : "black"
+                        color: keyArea.pressed ? Theme.keypadTextPressed : Theme.textDark
                         font.family: localFont.name
                         font.bold: true
                         font.pixelSize: keyArea.pressed ? 25 : 20

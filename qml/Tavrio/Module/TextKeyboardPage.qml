@@ -25,7 +25,7 @@ Rectangle {
 
     width: 800 * dShowRatio_W
     height: 480 * dShowRatio_H
-    color: "#000814"
+    color: Theme.pageDark
 
     Component.onCompleted: {
         field.text = initial_text;
@@ -44,15 +44,15 @@ Rectangle {
         width: root.title_width
         height: 55 * dShowRatio_H
         radius: 4 * root.s
-        color: "#000e33"
-        border.color: "#3c73b4"
+        color: Theme.boxFill
+        border.color: Theme.accent
         border.width: 2 * dShowRatio_W
         VText {
             anchors.fill: parent
             anchors.margins: 10 * root.s
             tag: root.title
             tag_width: width
-            tag_color: "white"
+            tag_color: Theme.text
             text_size: 25 * root.s
         }
     }
@@ -64,8 +64,8 @@ Rectangle {
         width: root.field_width
         height: 55 * dShowRatio_H
         radius: 4 * root.s
-        color: "#000e33"
-        border.color: "#3c73b4"
+        color: Theme.boxFill
+        border.color: Theme.accent
         border.width: 2 * dShowRatio_W
         clip: true
         TextInput {
@@ -76,8 +76,8 @@ Rectangle {
             anchors.rightMargin: 6 * root.s
             horizontalAlignment: TextInput.AlignHCenter
             verticalAlignment: TextInput.AlignVCenter
-            color: "white"
-            selectionColor: "#808000"
+            color: Theme.text
+            selectionColor: Theme.selection
             persistentSelection: true
             activeFocusOnPress: false
             cursorVisible: true
@@ -95,7 +95,7 @@ Rectangle {
         width: root.back_width
         height: 55 * dShowRatio_H
         radius: 4 * root.s
-        color: "#d8262e"
+        color: Theme.danger
         Image {
             anchors.fill: parent
             source: "qrc:/VevOdara_new/Image/键盘按钮.png"

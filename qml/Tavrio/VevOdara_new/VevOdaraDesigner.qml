@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import VNQML 1.0
 
 // The work frame: background picture, status bar, work area and bottom bar.
 Rectangle {
@@ -6,7 +7,7 @@ Rectangle {
 
     width: 800 * dShowRatio_W
     height: 480 * dShowRatio_H
-    color: "transparent"
+    color: Theme.clear
 
     Component.onCompleted: {
         background.source = wallpaper_url();

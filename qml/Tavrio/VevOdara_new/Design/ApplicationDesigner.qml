@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import VNQML 1.0
 
 // The application frame: background picture, material status bar and the application pager,
 // which overlaps the bar a little.
@@ -7,7 +8,7 @@ Rectangle {
 
     width: 800 * dShowRatio_W
     height: 480 * dShowRatio_H
-    color: "transparent"
+    color: Theme.clear
 
     Component.onCompleted: {
         background.source = "qrc:/VevOdara_new/Image/" + cpp_para.try_get_para("backimg", "壁纸1.png");

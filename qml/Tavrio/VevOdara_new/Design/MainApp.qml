@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
+import VNQML 1.0
 
 // The application pager: material choice (page 0) and application menu (page 1), swiped, with
 // two dots showing the current page.
@@ -63,7 +64,7 @@ Item {
                 width: 10 * dShowRatio_W
                 height: 10 * dShowRatio_H
                 radius: 5 * dShowRatio_Min
-                color: index === swipe.currentIndex ? "white" : "grey"
+                color: index === swipe.currentIndex ? Theme.dotOn : Theme.dotOff
             }
         }
     }

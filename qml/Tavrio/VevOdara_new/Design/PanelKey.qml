@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import VNQML 1.0
 
 // A large touch key of the work screen: glyph or label, key click, a clear pressed state and
 // `activated` when the finger is lifted on the key (sliding off cancels).
@@ -7,16 +8,16 @@ Rectangle {
 
     property string label: ""
     property real labelSize: 40 * dShowRatio_Min
-    property color baseColor: "#1b4f8a"
-    property color pressedColor: "#3f8fdf"
-    property color labelColor: "white"
+    property color baseColor: Theme.accentPressed
+    property color pressedColor: Theme.accentBright
+    property color labelColor: Theme.text
     property bool bold: true
 
     signal activated
 
     radius: 10 * dShowRatio_Min
     color: area.pressed ? pressedColor : baseColor
-    border.color: area.pressed ? "white" : "#3c73b4"
+    border.color: area.pressed ? Theme.text : Theme.accent
     border.width: 2 * dShowRatio_Min
     opacity: enabled ? 1.0 : 0.35
 

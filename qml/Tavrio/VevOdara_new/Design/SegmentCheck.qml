@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import VNQML 1.0
 
 // The segment-mode switch of the work screen: a large check box bound to a parameter. Drawn
 // here rather than taken from the toolkit's controls, which the start screen would otherwise
@@ -24,8 +25,8 @@ Rectangle {
     }
 
     radius: 4 * dShowRatio_Min
-    color: "white"
-    border.color: root.checked ? "#3c73b4" : "#7f8fa6"
+    color: Theme.panel
+    border.color: root.checked ? Theme.accent : Theme.textMuted
     border.width: 2 * dShowRatio_Min
 
     Rectangle {
@@ -33,7 +34,7 @@ Rectangle {
         anchors.fill: parent
         anchors.margins: 5 * dShowRatio_Min
         radius: 3 * dShowRatio_Min
-        color: "#3c73b4"
+        color: Theme.accent
     }
 
     MouseArea {

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import VNQML 1.0
 
 // One countdown segment of the work screen: its number and time. A tap selects it, holding it
 // for a second asks to delete it.
@@ -13,8 +14,8 @@ Rectangle {
     signal held
 
     radius: 8 * dShowRatio_Min
-    color: area.pressed ? "#3f8fdf" : (selected ? "#5fb4ff" : "#163e6e")
-    border.color: selected ? "white" : "#3c73b4"
+    color: area.pressed ? Theme.accentBright : (selected ? Theme.segmentSelected : Theme.segmentKey)
+    border.color: selected ? Theme.text : Theme.accent
     border.width: (selected ? 3 : 2) * dShowRatio_Min
 
     Column {
@@ -22,7 +23,7 @@ Rectangle {
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: root.number
-            color: root.selected ? "#001a3a" : "#a9c8ee"
+            color: root.selected ? Theme.textOnLight : Theme.textSoft
             font.family: localFont.name
             font.bold: true
             font.pixelSize: 16 * dShowRatio_Min
@@ -30,7 +31,7 @@ Rectangle {
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: root.seconds + "S"
-            color: root.selected ? "#001a3a" : "white"
+            color: root.selected ? Theme.textOnLight : Theme.text
             font.family: localFont.name
             font.bold: true
             font.pixelSize: 20 * dShowRatio_Min

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import VNQML 1.0
 
 // The frame of the two set-point pages: title, value field and a 6 x 3 keypad. Digits, delete
 // and clear edit the field here; the page decides what plus, minus, the unit key, back and OK do.
@@ -27,7 +28,7 @@ Rectangle {
 
     width: 800 * sw
     height: 480 * sh
-    color: "#000814"
+    color: Theme.pageDark
 
     function setValue(value) {
         field.text = String(value);
@@ -83,8 +84,8 @@ Rectangle {
         width: 540 * sw
         height: 90 * sh
         radius: 8 * sm
-        color: "#000e33"
-        border.color: "#3c73b4"
+        color: Theme.boxFill
+        border.color: Theme.accent
         border.width: 2 * sm
         Text {
             objectName: "setPointTitle"
@@ -92,7 +93,7 @@ Rectangle {
             anchors.leftMargin: 24 * sw
             verticalAlignment: Text.AlignVCenter
             text: root.title
-            color: "white"
+            color: Theme.text
             font.family: localFont.name
             font.pixelSize: 40 * sm
         }
@@ -104,8 +105,8 @@ Rectangle {
         width: 220 * sw
         height: 90 * sh
         radius: 8 * sm
-        color: "#000e33"
-        border.color: "#3c73b4"
+        color: Theme.boxFill
+        border.color: Theme.accent
         border.width: 2 * sm
         clip: true
         TextInput {
@@ -115,9 +116,9 @@ Rectangle {
             anchors.margins: 8 * sm
             horizontalAlignment: TextInput.AlignHCenter
             verticalAlignment: TextInput.AlignVCenter
-            color: "white"
-            selectionColor: "#808000"
-            selectedTextColor: "white"
+            color: Theme.text
+            selectionColor: Theme.selection
+            selectedTextColor: Theme.text
             persistentSelection: true
             // The keypad is the only input; no system keyboard may take the field.
             activeFocusOnPress: false
@@ -148,8 +149,8 @@ Rectangle {
                     anchors.fill: parent
                     anchors.margins: 6 * sm
                     radius: 8 * sm
-                    color: key === "ok" ? (area.pressed ? "#ff4a52" : "#c8202a") : (area.pressed ? "#2f6db0" : "#13345c")
-                    border.color: area.pressed ? "white" : "#3c73b4"
+                    color: key === "ok" ? (area.pressed ? Theme.okKeyPressed : Theme.okKey) : (area.pressed ? Theme.keyFillPressed : Theme.keyFill)
+                    border.color: area.pressed ? Theme.text : Theme.accent
                     border.width: 2 * sm
                     opacity: key === "" ? 0.4 : 1.0
                     Image {
@@ -166,7 +167,7 @@ Rectangle {
                         anchors.centerIn: parent
                         // Without its picture a key still says what it does.
                         text: modelData[1] !== "" ? modelData[1] : (pic.status === Image.Ready ? "" : key === "delete" ? "Del" : key === "back" ? qsTr("返回") : key === "ok" ? qsTr("确定") : "")
-                        color: "white"
+                        color: Theme.text
                         font.family: localFont.name
                         font.bold: true
                         font.pixelSize: (area.pressed ? 56 : 40) * sm

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import "workmaterial.js" as M
+import VNQML 1.0
 
 // The work area: destination and actual temperature on the left, the countdown (one time or up
 // to four timed segments) on the right. Its state lives in the parameters and the material file;
@@ -298,8 +299,8 @@ Item {
         width: 378 * sw
         height: Math.min(280 * sh, root.height - y)
         radius: 10 * sm
-        color: "#cc000e33"
-        border.color: "#3c73b4"
+        color: Theme.boxFillTranslucent
+        border.color: Theme.accent
         border.width: 2 * sm
         enabled: root.nRun === 0
 
@@ -316,12 +317,12 @@ Item {
             width: parent.width - 4 * sm
             height: 62 * sh
             radius: 8 * sm
-            color: stripArea.pressed ? "#3a1e5f9e" : "#22102a4a"
+            color: stripArea.pressed ? Theme.stripFillPressed : Theme.stripFill
             Text {
                 x: 16 * sw
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("设定:")
-                color: "#a9c8ee"
+                color: Theme.textSoft
                 font.family: localFont.name
                 font.pixelSize: 28 * sm
             }
@@ -331,7 +332,7 @@ Item {
                 anchors.rightMargin: 18 * sw
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.destText
-                color: "white"
+                color: Theme.text
                 font.family: localFont.name
                 font.bold: true
                 font.pixelSize: 40 * sm
@@ -351,7 +352,7 @@ Item {
             anchors.baseline: parent.top
             anchors.baselineOffset: 176 * sh
             text: root.actualText
-            color: "#ff3b30"
+            color: Theme.alarm
             font.family: localFont.name
             font.bold: true
             font.pixelSize: 112 * sm
@@ -362,7 +363,7 @@ Item {
             anchors.left: actualDigits.right
             anchors.baseline: actualDigits.baseline
             text: M.unitSign(root.curUnit)
-            color: "#ff3b30"
+            color: Theme.alarm
             font.family: localFont.name
             font.pixelSize: 36 * sm
         }
@@ -374,7 +375,7 @@ Item {
             width: parent.width - 32 * sw
             height: 12 * sh
             rate: root.temperatureRate
-            fillColor: "#ff3b30"
+            fillColor: Theme.alarm
         }
 
         PanelKey {
@@ -405,8 +406,8 @@ Item {
         width: 378 * sw
         height: tempPanel.height
         radius: 10 * sm
-        color: "#cc000e33"
-        border.color: "#3c73b4"
+        color: Theme.boxFillTranslucent
+        border.color: Theme.accent
         border.width: 2 * sm
         enabled: root.nRun === 0
 
@@ -421,7 +422,7 @@ Item {
             height: 62 * sh
             verticalAlignment: Text.AlignVCenter
             text: qsTr("时间:")
-            color: "#a9c8ee"
+            color: Theme.textSoft
             font.family: localFont.name
             font.pixelSize: 28 * sm
         }
@@ -431,7 +432,7 @@ Item {
             anchors.rightMargin: 10 * sw
             anchors.verticalCenter: segmentBox.verticalCenter
             text: qsTr("分段计时")
-            color: "white"
+            color: Theme.text
             font.family: localFont.name
             font.pixelSize: 22 * sm
         }
@@ -475,7 +476,7 @@ Item {
                 radius: 8 * sm
                 label: "+"
                 labelSize: 32 * sm
-                baseColor: "#0f2f55"
+                baseColor: Theme.keyNavy
                 onActivated: root.addSegment()
             }
         }
@@ -486,7 +487,7 @@ Item {
             anchors.baseline: parent.top
             anchors.baselineOffset: (root.segmentMode ? 184 : 176) * sh
             text: root.countdownText
-            color: "#39a6ff"
+            color: Theme.accentSky
             font.family: localFont.name
             font.bold: true
             font.pixelSize: (root.segmentMode ? 62 : 112) * sm
@@ -499,7 +500,7 @@ Item {
             width: parent.width - 32 * sw
             height: 12 * sh
             rate: root.secondRate
-            fillColor: "#39a6ff"
+            fillColor: Theme.accentSky
         }
 
         PanelKey {

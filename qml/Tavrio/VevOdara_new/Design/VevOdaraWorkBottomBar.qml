@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import "workmaterial.js" as M
+import VNQML 1.0
 
 // The bottom bar of the work screen: application menu, start or stop, piece counter and the
 // chosen material. While the press runs only stop is live.
@@ -52,8 +53,8 @@ Item {
         height: parent.height - 16 * sh
         label: qsTr("启动")
         labelSize: 34 * sm
-        baseColor: "#1e7d3a"
-        pressedColor: "#33b35a"
+        baseColor: Theme.goPressed
+        pressedColor: Theme.go
         onActivated: {
             visible = false;
             M.sendPress("autostart");
@@ -68,8 +69,8 @@ Item {
         visible: !startKey.visible
         label: qsTr("停止")
         labelSize: 34 * sm
-        baseColor: "#a51d24"
-        pressedColor: "#e0353e"
+        baseColor: Theme.stopKey
+        pressedColor: Theme.stopKeyPressed
         onActivated: {
             startKey.visible = true;
             M.sendPress("autostop");
@@ -83,8 +84,8 @@ Item {
         width: 160 * sw
         height: parent.height - 16 * sh
         radius: 10 * sm
-        color: counterArea.pressed ? "#1e5f9e" : "#cc000e33"
-        border.color: "#3c73b4"
+        color: counterArea.pressed ? Theme.accentDeep : Theme.boxFillTranslucent
+        border.color: Theme.accent
         border.width: 2 * sm
         enabled: !root.running
         opacity: enabled ? 1.0 : 0.6
@@ -92,7 +93,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 4 * sh
             text: qsTr("产量")
-            color: "#a9c8ee"
+            color: Theme.textSoft
             font.family: localFont.name
             font.pixelSize: 18 * sm
         }
@@ -102,7 +103,7 @@ Item {
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 4 * sh
             text: root.counterText
-            color: "white"
+            color: Theme.text
             font.family: localFont.name
             font.bold: true
             font.pixelSize: 36 * sm
@@ -121,8 +122,8 @@ Item {
         width: 210 * sw
         height: parent.height - 16 * sh
         radius: 10 * sm
-        color: materialArea.pressed && root.materialIndex >= 8 ? "#1e5f9e" : "#cc000e33"
-        border.color: "#3c73b4"
+        color: materialArea.pressed && root.materialIndex >= 8 ? Theme.accentDeep : Theme.boxFillTranslucent
+        border.color: Theme.accent
         border.width: 2 * sm
         enabled: !root.running
         opacity: enabled ? 1.0 : 0.6
@@ -130,7 +131,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 4 * sh
             text: qsTr("材质")
-            color: "#a9c8ee"
+            color: Theme.textSoft
             font.family: localFont.name
             font.pixelSize: 18 * sm
         }
@@ -143,7 +144,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
             text: root.materialText
-            color: "white"
+            color: Theme.text
             font.family: localFont.name
             font.pixelSize: 30 * sm
         }

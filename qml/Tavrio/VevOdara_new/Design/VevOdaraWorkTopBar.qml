@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import "workmaterial.js" as M
+import VNQML 1.0
 
 // The status bar of the work screen: clock, ambient temperature and humidity in one box, the
 // pressure level in another.
@@ -34,8 +35,8 @@ Item {
         width: 570 * sw
         height: 62 * sh
         radius: 8 * sm
-        color: "#000e33"
-        border.color: "#3c73b4"
+        color: Theme.boxFill
+        border.color: Theme.accent
         border.width: 2 * sw
 
         Row {
@@ -49,7 +50,7 @@ Item {
                 width: 260 * sw
                 height: parent.height
                 verticalAlignment: Text.AlignVCenter
-                color: "white"
+                color: Theme.text
                 font.family: localFont.name
                 font.pixelSize: 25 * sm
             }
@@ -62,7 +63,7 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 text: "0" + M.unitSign(M.toInt(M.para("m_nCurTemeratureUnit", "0"), 0) === 0 ? 0 : 1)
-                color: "white"
+                color: Theme.text
                 font.family: localFont.name
                 font.pixelSize: 25 * sm
             }
@@ -85,7 +86,7 @@ Item {
                     height: parent.height
                     verticalAlignment: Text.AlignVCenter
                     text: "0%"
-                    color: "white"
+                    color: Theme.text
                     font.family: localFont.name
                     font.pixelSize: 25 * sm
                 }
@@ -99,15 +100,15 @@ Item {
         width: 185 * sw
         height: 62 * sh
         radius: 8 * sm
-        color: "#000e33"
-        border.color: "#3c73b4"
+        color: Theme.boxFill
+        border.color: Theme.accent
         border.width: 2 * sw
         Text {
             x: 16 * sw
             height: parent.height
             verticalAlignment: Text.AlignVCenter
             text: qsTr("压力")
-            color: "#a9c8ee"
+            color: Theme.textSoft
             font.family: localFont.name
             font.pixelSize: 25 * sm
         }
@@ -119,7 +120,7 @@ Item {
             height: parent.height
             verticalAlignment: Text.AlignVCenter
             text: "0"
-            color: "white"
+            color: Theme.text
             font.family: localFont.name
             font.bold: true
             font.pixelSize: 36 * sm

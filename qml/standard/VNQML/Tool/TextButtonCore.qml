@@ -84,7 +84,12 @@ Rectangle {
         id: area
         anchors.fill: parent
         hoverEnabled: true
-        onEntered: root.color = root.enterUsesBkColor ? root.bkcolor : "#ff8800"
+        // Buttons that keep their colour under the finger keep its binding too: a row that
+        // becomes current while touched must turn orange.
+        onEntered: {
+            if (!root.enterUsesBkColor)
+                root.color = "#ff8800";
+        }
         onExited: root.color = Qt.binding(function () { return root.bkcolor; })
         onPressed: {
             KeyClick.send(true);

@@ -1,30 +1,122 @@
 import QtQuick 2.12
+import QtQuick.Controls 2.12
 import VNQML 1.0
+import "../workmaterial.js" as M
 
-// Placeholder of the application menu (the menu pages bring the real one): the fixed tiles.
+// The application menu: the current user's self-materials, then the fixed tiles that open the
+// other pages. Tiles act on release, so that a swipe across the grid (to the material page or
+// through the list) triggers nothing. A self-material's tile shows its delete badge after a
+// press held for one second.
 Item {
     id: root
-    Grid {
-        x: 20 * dShowRatio_Min
-        width: 760 * dShowRatio_W
-        height: 400 * dShowRatio_H
-        columns: 4
+    objectName: "applicationPage"
+
+    readonly property string pages: "qrc:/VevOdara_new/Design/Application/"
+    // [picture, caption, page] of the fixed tiles, after the self-materials.
+    readonly property var fixedTiles: [["自定义", qsTr("添加材质"), pages + "SelfMaterial/MaterialNameKeyboard.qml"], ["操作指南", qsTr("操作指南"), pages + "InstructionPage/InstructionPage.qml"], ["关于本机", qsTr("关于本机"), pages + "AboutMachine/AboutMachine.qml"], ["用户", qsTr("用户信息"), pages + "UserInformation/UserInformation.qml"], ["设置", qsTr("设置"), pages + "Setting/Setting.qml"], ["售后", qsTr("售后"), pages + "ContactUs/ContactUs.qml"], ["U盘", qsTr("U盘"), pages + "FilePage/UsbView.qml"]]
+    property var selfMaterials: []
+    readonly property int rows: 2 + Math.ceil(selfMaterials.length / 4)
+    // The list scrolls over this height (800 x 480 layout).
+    readonly property real scrollHeight: 190 * rows + 20
+
+    function selfMaterialFolder() {
+        return M.libraryPath() + "/" + M.userName() + "/SelfMaterial/";
+    }
+    function rebuild() {
+        var names = [];
+        if (typeof param_mge !== "undefined" && param_mge && typeof param_mge.get_all_filesname === "function")
+            names = param_mge.get_all_filesname(selfMaterialFolder(), ".ini");
+        selfMaterials = names;
+    }
+
+    // Every tile remembers the menu page for the next opening of the application view.
+    function remember_menu() {
+        cpp_para.set_para("m_nTabBarIndex", 1);
+    }
+    // A self-material always takes effect anew, also when it is the current one: the press
+    // receives its set-points again and the work screen loads them from its file.
+    function choose_self_material(position) {
+        remember_menu();
+        M.setPara("m_strMaterialSelName", selfMaterials[position]);
+        M.setPara("m_strMaterialSelNameIndex", 8 + position);
+        M.setPara("m_nNeedSetPara", "1");
+        // As for a built-in material: the work screen that opens next follows the platen
+        // towards the new destination.
+        M.setPara("m_nFirstOnTemper", "0");
+        M.sendPress("set_temperature");
+        M.sendPress("set_FirstOnTemper##1");
+        show_qml("qrc:/VevOdara_new/VevOdaraDesigner.qml", m_root);
+    }
+    function ask_delete(position) {
+        cpp_para.set_para("m_strMessageTitle", qsTr("删除材质"));
+        cpp_para.set_para("m_strMessageInfo", qsTr("请您确认是否删除该材质？"));
+        cpp_para.set_para("m_strMessageCmd", "Qml##delete_selfmaterial##" + selfMaterialFolder() + selfMaterials[position] + ".ini##" + (8 + position));
+        cpp_para.set_para("m_strMessageCmdTo", "param_mge");
+        add_qml("qrc:/Dialog/ShowMessageBox_question.qml", m_front);
+    }
+    function open_fixed(index) {
+        remember_menu();
+        show_qml(fixedTiles[index][2], m_root);
+    }
+
+    Component.onCompleted: {
+        M.sendPress("ResetE05Count");
+        rebuild();
+    }
+
+    Connections {
+        target: typeof param_mge !== "undefined" ? param_mge : null
+        ignoreUnknownSignals: true
+        onQml_deletefile_Done: root.rebuild()
+    }
+
+    Flickable {
+        id: flick
+        objectName: "menuFlick"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: root.scrollHeight * dShowRatio_H
+        flickableDirection: Flickable.VerticalFlick
+        boundsBehavior: Flickable.StopAtBounds
         clip: true
-        Repeater {
-            model: [["自定义", qsTr("添加材质")], ["操作指南", qsTr("操作指南")], ["关于本机", qsTr("关于本机")], ["用户", qsTr("用户信息")], ["设置", qsTr("设置")], ["售后", qsTr("售后")], ["U盘", qsTr("U盘")]]
-            delegate: Item {
-                width: 190 * dShowRatio_W
-                height: 180 * dShowRatio_H
-                VButton_Icon_Text_RM {
-                    anchors.fill: parent
-                    anchors.margins: 40 * dShowRatio_Min
-                    radius: 10 * dShowRatio_Min
-                    tag: modelData[1]
-                    tag_normal_color: "white"
-                    tag_checked_color: "white"
-                    font_pSize: 14 * dShowRatio_Min
-                    icon_src: "qrc:/VevOdara_new/Image/" + modelData[0] + ".png"
-                    onRelease: cpp_para.set_para("m_nTabBarIndex", 1)
+        ScrollBar.vertical: ScrollBar {
+            width: Theme.scrollBarWidth * dShowRatio_W
+            policy: flick.contentHeight > flick.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+        }
+
+        Grid {
+            id: grid
+            objectName: "menuGrid"
+            x: 20 * dShowRatio_Min
+            width: 760 * dShowRatio_W
+            columns: 4
+            Repeater {
+                model: root.selfMaterials.length + root.fixedTiles.length
+                delegate: Item {
+                    id: cell
+                    readonly property bool isSelf: index < root.selfMaterials.length
+                    readonly property int fixedIndex: index - root.selfMaterials.length
+                    width: Theme.tileCellWidth * dShowRatio_W
+                    height: Theme.tileCellHeight * dShowRatio_H
+                    VButton_Icon_Text_RM {
+                        objectName: cell.isSelf ? "selfTile" + index : "menuTile" + cell.fixedIndex
+                        anchors.fill: parent
+                        anchors.margins: 40 * dShowRatio_Min
+                        radius: 10 * dShowRatio_Min
+                        useRMrect: cell.isSelf
+                        tag: cell.isSelf ? root.selfMaterials[index] : root.fixedTiles[cell.fixedIndex][1]
+                        tag_normal_color: Theme.text
+                        tag_checked_color: Theme.text
+                        font_pSize: Theme.tileSize * dShowRatio_Min
+                        icon_src: Theme.imageFolder + (cell.isSelf ? "自定义材料" : root.fixedTiles[cell.fixedIndex][0]) + ".png"
+                        onRelease: {
+                            if (cell.isSelf)
+                                root.choose_self_material(index);
+                            else
+                                root.open_fixed(cell.fixedIndex);
+                        }
+                        onPressrm: root.ask_delete(index)
+                    }
                 }
             }
         }

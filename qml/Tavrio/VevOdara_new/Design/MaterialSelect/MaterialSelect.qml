@@ -65,8 +65,8 @@ Item {
                     anchors.margins: 40 * dShowRatio_Min
                     radius: 10 * dShowRatio_Min
                     tag: M.caption(index)
-                    tag_normal_color: "white"
-                    tag_checked_color: "white"
+                    tag_normal_color: Theme.text
+                    tag_checked_color: Theme.text
                     font_pSize: 14 * dShowRatio_Min
                     lbname.lineHeight: 25 * dShowRatio_Min
                     icon_src: "qrc:/VevOdara_new/Image/" + root.tiles[index][1] + ".png"

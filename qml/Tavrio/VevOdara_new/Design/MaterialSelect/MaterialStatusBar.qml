@@ -31,8 +31,8 @@ Item {
         anchors.margins: 15 * sm
         anchors.rightMargin: 16 * sm
         radius: 8 * sm
-        color: "#000e33"
-        border.color: "#3c73b4"
+        color: Theme.boxFill
+        border.color: Theme.accent
         border.width: 2 * sw
 
         Row {
@@ -47,7 +47,7 @@ Item {
                 tag: ""
                 tag_width: 0
                 value_align: "left"
-                value_color: "white"
+                value_color: Theme.text
                 text_size: 25 * sm
                 textr.width: 260 * sw
             }
@@ -60,7 +60,7 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 text: "0" + M.unitSign(M.toInt(M.para("m_nCurTemeratureUnit", "0"), 0) === 0 ? 0 : 1)
-                color: "white"
+                color: Theme.text
                 font.family: localFont.name
                 font.pointSize: Math.max(1, 20 * sm * dShowRatio_Min)
             }
@@ -92,7 +92,7 @@ Item {
                     height: parent.height
                     verticalAlignment: Text.AlignVCenter
                     text: "0%"
-                    color: "white"
+                    color: Theme.text
                     font.family: localFont.name
                     font.pointSize: Math.max(1, 20 * sm * dShowRatio_Min)
                 }
