@@ -31,6 +31,14 @@
         <source>U盘</source>
         <translation>Pamięć USB</translation>
     </message>
+    <message>
+        <source>删除材质</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>请您确认是否删除该材质？</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>ChoseMaterial</name>
@@ -55,6 +63,75 @@
     </message>
 </context>
 <context>
+    <name>EditInformation</name>
+    <message>
+        <source>用户:</source>
+        <translation>Użytkownik:</translation>
+    </message>
+    <message>
+        <source>删除用户</source>
+        <translation>Usuń użytkownika</translation>
+    </message>
+    <message>
+        <source>请您确认是否删除该用户？</source>
+        <translation>Czy na pewno usunąć tego użytkownika?</translation>
+    </message>
+    <message>
+        <source>重置参数</source>
+        <translation>Przywróć ustawienia</translation>
+    </message>
+    <message>
+        <source>重置参数完成</source>
+        <translation>Ustawienia zostały przywrócone.</translation>
+    </message>
+    <message>
+        <source>创建日期:</source>
+        <translation>Utworzono:</translation>
+    </message>
+    <message>
+        <source>注销</source>
+        <translation>Usuń użytkownika</translation>
+    </message>
+    <message>
+        <source>修改信息</source>
+        <translation>Zmień nazwę</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation>Zmień hasło</translation>
+    </message>
+</context>
+<context>
+    <name>EditPasswordKeyboard</name>
+    <message>
+        <source>输入密码</source>
+        <translation>Wpisz hasło</translation>
+    </message>
+    <message>
+        <source>切换用户失败</source>
+        <translation>Nie udało się zmienić użytkownika</translation>
+    </message>
+    <message>
+        <source>密码错误，请重新输入。</source>
+        <translation>Błędne hasło. Spróbuj ponownie.</translation>
+    </message>
+</context>
+<context>
+    <name>LoginPasswordKeyboard</name>
+    <message>
+        <source>输入密码</source>
+        <translation>Wpisz hasło</translation>
+    </message>
+    <message>
+        <source>切换用户失败</source>
+        <translation>Nie udało się zmienić użytkownika</translation>
+    </message>
+    <message>
+        <source>切换用户失败，密码错误，请重新输入。</source>
+        <translation>Nie udało się zmienić użytkownika: błędne hasło. Spróbuj ponownie.</translation>
+    </message>
+</context>
+<context>
     <name>MaterialNameKeyboard</name>
     <message>
         <source>编辑名称</source>
@@ -68,6 +145,18 @@
         <source>材质名称不能为空</source>
         <translation>Nazwa materiału nie może być pusta</translation>
     </message>
+    <message>
+        <source>材质名称</source>
+        <translation>Nazwa materiału</translation>
+    </message>
+    <message>
+        <source>材质名称重复</source>
+        <translation>Nazwa materiału zajęta</translation>
+    </message>
+    <message>
+        <source>当前材质名称已存在，是否覆盖？</source>
+        <translation>Materiał o tej nazwie już istnieje. Zastąpić go?</translation>
+    </message>
 </context>
 <context>
     <name>ModalBox</name>
@@ -78,6 +167,52 @@
     <message>
         <source>确认</source>
         <translation>Potwierdź</translation>
+    </message>
+</context>
+<context>
+    <name>ModifyNameKeyboard</name>
+    <message>
+        <source>新用户名</source>
+        <translation>Nowa nazwa użytkownika</translation>
+    </message>
+    <message>
+        <source>用户名错误</source>
+        <translation>Błędna nazwa użytkownika</translation>
+    </message>
+    <message>
+        <source>用户名不能为空</source>
+        <translation>Nazwa użytkownika nie może być pusta</translation>
+    </message>
+    <message>
+        <source>用户名称重复</source>
+        <translation>Nazwa użytkownika zajęta</translation>
+    </message>
+    <message>
+        <source>当前用户名称已存在，请重新输入</source>
+        <translation>Użytkownik o tej nazwie już istnieje. Wpisz inną nazwę.</translation>
+    </message>
+    <message>
+        <source>修改用户失败</source>
+        <translation>Nie udało się zmienić nazwy</translation>
+    </message>
+    <message>
+        <source>用户名称未能修改，请重试</source>
+        <translation>Nie udało się zmienić nazwy użytkownika. Spróbuj ponownie.</translation>
+    </message>
+</context>
+<context>
+    <name>ModifyPasswordKeyboard</name>
+    <message>
+        <source>新密码</source>
+        <translation>Nowe hasło</translation>
+    </message>
+    <message>
+        <source>修改密码错误</source>
+        <translation>Hasło nie zostało zmienione</translation>
+    </message>
+    <message>
+        <source>密码不能为空</source>
+        <translation>Hasło nie może być puste</translation>
     </message>
 </context>
 <context>
@@ -103,6 +238,13 @@
     </message>
 </context>
 <context>
+    <name>PasswordKeyboard</name>
+    <message>
+        <source>创建密码</source>
+        <translation>Utwórz hasło</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>恢复出厂设置</source>
@@ -122,6 +264,49 @@
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Setting</name>
+    <message>
+        <source>设置</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>语言设置</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>机器参数</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>壁纸</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>屏幕亮度</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>音量设置</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>蜂鸣设置</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>温湿度显示设置</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>恢复出厂设置</source>
+        <translation>Ustawienia fabryczne</translation>
+    </message>
+    <message>
+        <source>将删除全部用户及设置,确定恢复出厂设置吗？</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -181,6 +366,36 @@
     <message>
         <source>值不能为空</source>
         <translation>Wartość nie może być pusta</translation>
+    </message>
+</context>
+<context>
+    <name>UserInformation</name>
+    <message>
+        <source>用户</source>
+        <translation>Użytkownicy</translation>
+    </message>
+</context>
+<context>
+    <name>UserNameKeyboard</name>
+    <message>
+        <source>用户名称</source>
+        <translation>Nazwa użytkownika</translation>
+    </message>
+    <message>
+        <source>用户名错误</source>
+        <translation>Błędna nazwa użytkownika</translation>
+    </message>
+    <message>
+        <source>用户名不能为空</source>
+        <translation>Nazwa użytkownika nie może być pusta</translation>
+    </message>
+    <message>
+        <source>用户名称重复</source>
+        <translation>Nazwa użytkownika zajęta</translation>
+    </message>
+    <message>
+        <source>当前用户名称已存在，请重新输入</source>
+        <translation>Użytkownik o tej nazwie już istnieje. Wpisz inną nazwę.</translation>
     </message>
 </context>
 <context>
@@ -325,6 +540,14 @@
     <message>
         <source>急停</source>
         <translation>STOP AWARYJNY</translation>
+    </message>
+    <message>
+        <source>该功能暂未开放，敬请期待。</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>页面打开失败，请重试或联系售后。</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>

@@ -31,6 +31,14 @@
         <source>U盘</source>
         <translation>Pen drive</translation>
     </message>
+    <message>
+        <source>删除材质</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>请您确认是否删除该材质？</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>ChoseMaterial</name>
@@ -55,6 +63,75 @@
     </message>
 </context>
 <context>
+    <name>EditInformation</name>
+    <message>
+        <source>用户:</source>
+        <translation>Usuário:</translation>
+    </message>
+    <message>
+        <source>删除用户</source>
+        <translation>Excluir usuário</translation>
+    </message>
+    <message>
+        <source>请您确认是否删除该用户？</source>
+        <translation>Deseja mesmo excluir este usuário?</translation>
+    </message>
+    <message>
+        <source>重置参数</source>
+        <translation>Redefinir predefinições</translation>
+    </message>
+    <message>
+        <source>重置参数完成</source>
+        <translation>As predefinições foram redefinidas.</translation>
+    </message>
+    <message>
+        <source>创建日期:</source>
+        <translation>Criado em:</translation>
+    </message>
+    <message>
+        <source>注销</source>
+        <translation>Excluir usuário</translation>
+    </message>
+    <message>
+        <source>修改信息</source>
+        <translation>Renomear</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation>Alterar senha</translation>
+    </message>
+</context>
+<context>
+    <name>EditPasswordKeyboard</name>
+    <message>
+        <source>输入密码</source>
+        <translation>Digite a senha</translation>
+    </message>
+    <message>
+        <source>切换用户失败</source>
+        <translation>Falha ao trocar de usuário</translation>
+    </message>
+    <message>
+        <source>密码错误，请重新输入。</source>
+        <translation>Senha incorreta. Tente novamente.</translation>
+    </message>
+</context>
+<context>
+    <name>LoginPasswordKeyboard</name>
+    <message>
+        <source>输入密码</source>
+        <translation>Digite a senha</translation>
+    </message>
+    <message>
+        <source>切换用户失败</source>
+        <translation>Falha ao trocar de usuário</translation>
+    </message>
+    <message>
+        <source>切换用户失败，密码错误，请重新输入。</source>
+        <translation>Falha ao trocar de usuário: senha incorreta. Tente novamente.</translation>
+    </message>
+</context>
+<context>
     <name>MaterialNameKeyboard</name>
     <message>
         <source>编辑名称</source>
@@ -68,6 +145,18 @@
         <source>材质名称不能为空</source>
         <translation>O nome do material não pode estar vazio</translation>
     </message>
+    <message>
+        <source>材质名称</source>
+        <translation>Nome do material</translation>
+    </message>
+    <message>
+        <source>材质名称重复</source>
+        <translation>Nome de material já existe</translation>
+    </message>
+    <message>
+        <source>当前材质名称已存在，是否覆盖？</source>
+        <translation>Já existe um material com este nome. Substituí-lo?</translation>
+    </message>
 </context>
 <context>
     <name>ModalBox</name>
@@ -78,6 +167,52 @@
     <message>
         <source>确认</source>
         <translation>Confirmar</translation>
+    </message>
+</context>
+<context>
+    <name>ModifyNameKeyboard</name>
+    <message>
+        <source>新用户名</source>
+        <translation>Novo nome de usuário</translation>
+    </message>
+    <message>
+        <source>用户名错误</source>
+        <translation>Nome de usuário inválido</translation>
+    </message>
+    <message>
+        <source>用户名不能为空</source>
+        <translation>O nome de usuário não pode estar vazio</translation>
+    </message>
+    <message>
+        <source>用户名称重复</source>
+        <translation>Nome de usuário já existe</translation>
+    </message>
+    <message>
+        <source>当前用户名称已存在，请重新输入</source>
+        <translation>Já existe um usuário com este nome. Digite outro nome.</translation>
+    </message>
+    <message>
+        <source>修改用户失败</source>
+        <translation>Falha ao renomear</translation>
+    </message>
+    <message>
+        <source>用户名称未能修改，请重试</source>
+        <translation>Não foi possível renomear o usuário. Tente novamente.</translation>
+    </message>
+</context>
+<context>
+    <name>ModifyPasswordKeyboard</name>
+    <message>
+        <source>新密码</source>
+        <translation>Nova senha</translation>
+    </message>
+    <message>
+        <source>修改密码错误</source>
+        <translation>Senha não alterada</translation>
+    </message>
+    <message>
+        <source>密码不能为空</source>
+        <translation>A senha não pode estar vazia</translation>
     </message>
 </context>
 <context>
@@ -103,6 +238,13 @@
     </message>
 </context>
 <context>
+    <name>PasswordKeyboard</name>
+    <message>
+        <source>创建密码</source>
+        <translation>Criar senha</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>恢复出厂设置</source>
@@ -122,6 +264,49 @@
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Setting</name>
+    <message>
+        <source>设置</source>
+        <translation>Definições</translation>
+    </message>
+    <message>
+        <source>语言设置</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>机器参数</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>壁纸</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>屏幕亮度</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>音量设置</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>蜂鸣设置</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>温湿度显示设置</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>恢复出厂设置</source>
+        <translation>Repor definições de fábrica</translation>
+    </message>
+    <message>
+        <source>将删除全部用户及设置,确定恢复出厂设置吗？</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -181,6 +366,36 @@
     <message>
         <source>值不能为空</source>
         <translation>O valor não pode estar vazio</translation>
+    </message>
+</context>
+<context>
+    <name>UserInformation</name>
+    <message>
+        <source>用户</source>
+        <translation>Usuários</translation>
+    </message>
+</context>
+<context>
+    <name>UserNameKeyboard</name>
+    <message>
+        <source>用户名称</source>
+        <translation>Nome de usuário</translation>
+    </message>
+    <message>
+        <source>用户名错误</source>
+        <translation>Nome de usuário inválido</translation>
+    </message>
+    <message>
+        <source>用户名不能为空</source>
+        <translation>O nome de usuário não pode estar vazio</translation>
+    </message>
+    <message>
+        <source>用户名称重复</source>
+        <translation>Nome de usuário já existe</translation>
+    </message>
+    <message>
+        <source>当前用户名称已存在，请重新输入</source>
+        <translation>Já existe um usuário com este nome. Digite outro nome.</translation>
     </message>
 </context>
 <context>
@@ -325,6 +540,14 @@
     <message>
         <source>急停</source>
         <translation>PARADA DE EMERGÊNCIA</translation>
+    </message>
+    <message>
+        <source>该功能暂未开放，敬请期待。</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>页面打开失败，请重试或联系售后。</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>

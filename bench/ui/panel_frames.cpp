@@ -119,6 +119,27 @@ int main(int argc, char *argv[])
             }
             std::printf("build-work-ms %.2f\nbuild-application-ms %.2f\n", median(work),
                         median(application));
+            // The user pages and the self-material wizard, each as it opens from its caller.
+            static const char *const accountPages[] = {"UserInformation/UserInformation",
+                                                       "UserInformation/LoginPasswordKeyboard",
+                                                       "UserInformation/UserNameKeyboard",
+                                                       "UserInformation/PasswordKeyboard",
+                                                       "UserInformation/EditPasswordKeyboard",
+                                                       "UserInformation/EditInformation",
+                                                       "UserInformation/ModifyNameKeyboard",
+                                                       "UserInformation/ModifyPasswordKeyboard",
+                                                       "SelfMaterial/MaterialNameKeyboard",
+                                                       "SelfMaterial/TemperatureSet",
+                                                       "SelfMaterial/TimerSet"};
+            for (const char *page : accountPages) {
+                const QString url =
+                    QStringLiteral("qrc:/VevOdara_new/Design/Application/%1.qml").arg(page);
+                QVector<double> times;
+                for (int i = 0; i < buildRuns; ++i)
+                    times << timeShow(window, url);
+                std::printf("build-%s-ms %.2f\n",
+                            qPrintable(QString::fromLatin1(page).replace('/', '-')), median(times));
+            }
             std::fflush(stdout);
             app.quit();
         });

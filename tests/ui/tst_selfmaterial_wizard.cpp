@@ -32,7 +32,8 @@ private:
     }
     void openNamePage()
     {
-        panel->showPage("qrc:/VevOdara_new/Design/Application/SelfMaterial/MaterialNameKeyboard.qml");
+        panel->showPage(
+            "qrc:/VevOdara_new/Design/Application/SelfMaterial/MaterialNameKeyboard.qml");
         QVERIFY(waitPage(*panel, "selfMaterialNameKeyboard"));
     }
     // Name page to the temperature page with a new name.
@@ -82,23 +83,24 @@ void TestSelfMaterialWizard::cleanupTestCase()
 void TestSelfMaterialWizard::createMaterial_data()
 {
     QTest::addColumn<int>("unit");
-    QTest::addColumn<QString>("temperature");
+    QTest::addColumn<int>("temperature");
     QTest::addColumn<QString>("storedTemperature");
-    QTest::addColumn<QString>("time");
+    QTest::addColumn<int>("time");
     QTest::addColumn<QString>("storedTime");
-    QTest::newRow("°C within range") << 0 << "195" << "195" << "25" << "25";
-    QTest::newRow("°C above 220, time above 999") << 0 << "250" << "220" << "1500" << "999";
-    QTest::newRow("°F above 428") << 1 << "500" << "220.0" << "999" << "999";
-    QTest::newRow("°F below 32") << 1 << "10" << "0.0" << "60" << "60";
-    QTest::newRow("°F to one decimal") << 1 << "375" << "190.6" << "8" << "8";
+    QTest::newRow("°C within range") << 0 << 195 << QString("195") << 25 << QString("25");
+    QTest::newRow("°C above 220, time above 999")
+        << 0 << 250 << QString("220") << 1500 << QString("999");
+    QTest::newRow("°F above 428") << 1 << 500 << QString("220.0") << 999 << QString("999");
+    QTest::newRow("°F below 32") << 1 << 10 << QString("0.0") << 60 << QString("60");
+    QTest::newRow("°F to one decimal") << 1 << 375 << QString("190.6") << 8 << QString("8");
 }
 
 void TestSelfMaterialWizard::createMaterial()
 {
     QFETCH(int, unit);
-    QFETCH(QString, temperature);
+    QFETCH(int, temperature);
     QFETCH(QString, storedTemperature);
-    QFETCH(QString, time);
+    QFETCH(int, time);
     QFETCH(QString, storedTime);
 
     panel->setPara("m_nCurTemeratureUnit", QString::number(unit));
@@ -117,12 +119,12 @@ void TestSelfMaterialWizard::createMaterial()
     QCOMPARE(panel->text("setPointField"), unit == 0 ? QString("100") : QString("212"));
     QCOMPARE(panel->text("setPointTitle"), unit == 0 ? QString("设置温度℃") : QString("设置温度℉"));
 
-    enter(temperature);
+    enter(QString::number(temperature));
     QVERIFY(waitPage(*panel, "selfTimerPage"));
     QCOMPARE(Ini::read(file, "m_nDestTemperature"), storedTemperature);
     QCOMPARE(panel->text("setPointField"), QString("60"));
 
-    enter(time);
+    enter(QString::number(time));
     QVERIFY(waitPage(*panel, "materialStatusBar"));
     for (const char *key :
          {"m_nDestTimer", "m_nDestTimer1", "m_nDestTimer2", "m_nDestTimer3", "m_nDestTimer4"})

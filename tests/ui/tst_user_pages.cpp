@@ -99,15 +99,15 @@ void TestUserPages::listMarksCurrentUser()
     // Sorted by name, the add row last.
     for (const char *row : {"userRow_Guest", "userRow_alice", "userRow_bob", "addUserRow"})
         QVERIFY2(panel->exists(row), row);
-    QCOMPARE(panel->item("userRow_bob")->property("color").value<QColor>(), QColor("#ff8800"));
-    QCOMPARE(panel->item("userRow_alice")->property("color").value<QColor>(), QColor("#000e33"));
-    QQuickItem *mark = panel->item("currentUserMark");
-    QVERIFY(mark);
-    QCOMPARE(mark->parentItem(), panel->item("userRow_bob"));
+    QVERIFY(panel->item("userRow_bob")->property("current").toBool());
+    QVERIFY(!panel->item("userRow_alice")->property("current").toBool());
+    QQuickItem *tick = panel->item("rowTick");
+    QVERIFY(tick);
+    QCOMPARE(tick->parentItem(), panel->item("userRow_bob"));
     QCOMPARE(panel->item("userList")->property("contentHeight").toReal(),
              80 * (3 + 3) * panel->evaluate("dShowRatio_H").toReal());
 
-    QVERIFY(panel->click("pageBack"));
+    QVERIFY(panel->click("backKey"));
     QVERIFY(waitPage(*panel, "materialStatusBar"));
 }
 
@@ -125,8 +125,8 @@ void TestUserPages::guestSwitchesAtOnce()
     QCOMPARE(panel->para("m_nRunSide"), QString("0"));
     // The work screen sends the guest's preset 0 at once.
     const QString dest = Ini::read(userFolder("Guest") + "/0.ini", "m_nDestTemperature");
-    QTRY_VERIFY(panel->controller().countWrites(
-                    QString("$100=%1").arg(qRound(dest.toDouble() * 10))) > 0);
+    QTRY_VERIFY(
+        panel->controller().countWrites(QString("$100=%1").arg(qRound(dest.toDouble() * 10))) > 0);
 }
 
 void TestUserPages::login_data()
@@ -135,11 +135,11 @@ void TestUserPages::login_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("accepted");
     // alice's password is "ab12".
-    QTest::newRow("right password") << "Guest" << "ab12" << true;
-    QTest::newRow("right password, already current") << "alice" << "ab12" << true;
-    QTest::newRow("case matters") << "Guest" << "AB12" << false;
-    QTest::newRow("prefix only") << "Guest" << "ab1" << false;
-    QTest::newRow("the pre-filled text") << "Guest" << "" << false;
+    QTest::newRow("right password") << QString("Guest") << QString("ab12") << true;
+    QTest::newRow("right password, already current") << QString("alice") << QString("ab12") << true;
+    QTest::newRow("case matters") << QString("Guest") << QString("AB12") << false;
+    QTest::newRow("prefix only") << QString("Guest") << QString("ab1") << false;
+    QTest::newRow("the pre-filled text") << QString("Guest") << QString() << false;
 }
 
 void TestUserPages::login()
@@ -342,7 +342,7 @@ void TestUserPages::deleteUser()
     QCOMPARE(panel->para("m_curUserName"), QString("Guest"));
     QCOMPARE(panel->para("m_strMaterialSelNameIndex"), QString("0"));
     QCOMPARE(panel->para("m_nNeedSetPara"), QString("1"));
-    QCOMPARE(panel->item("currentUserMark")->parentItem(), panel->item("userRow_Guest"));
+    QCOMPARE(panel->item("rowTick")->parentItem(), panel->item("userRow_Guest"));
 }
 
 void TestUserPages::resetPresets()

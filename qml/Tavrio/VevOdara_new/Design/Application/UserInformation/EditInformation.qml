@@ -4,15 +4,14 @@ import "users.js" as U
 import "../message.js" as Box
 
 // Details of the picked user and what can be done to the account.
-Rectangle {
+ListFrame {
     id: page
     objectName: "userDetailsPage"
 
     readonly property string user: U.selectedUser()
 
-    width: 800 * dShowRatio_W
-    height: 480 * dShowRatio_H
-    color: "#000814"
+    title: qsTr("用户:")
+    onBack: showList()
 
     function showList() {
         show_qml("qrc:/VevOdara_new/Design/Application/UserInformation/UserInformation.qml", m_root);
@@ -46,22 +45,9 @@ Rectangle {
         }
     }
 
-    Image {
-        anchors.fill: parent
-        source: "qrc:/VevOdara_new/Image/bk_0.png"
-    }
-
-    PageHeader {
-        id: header
-        title: qsTr("用户:")
-        onBack: page.showList()
-    }
-
     Item {
         id: body
-        y: header.y + header.height
-        width: page.width
-        height: page.height - y
+        anchors.fill: parent
 
         VText {
             objectName: "detailsUserName"
@@ -71,9 +57,9 @@ Rectangle {
             height: 60 * dShowRatio_H
             tag: qsTr("用户:")
             tag_width: 120 * dShowRatio_W
-            tag_color: "white"
+            tag_color: Theme.text
             value: page.user
-            value_color: "white"
+            value_color: Theme.text
             value_align: "left"
             text_size: 20 * dShowRatio_Min
         }
@@ -85,9 +71,9 @@ Rectangle {
             height: 60 * dShowRatio_H
             tag: qsTr("创建日期:")
             tag_width: 120 * dShowRatio_W
-            tag_color: "white"
+            tag_color: Theme.text
             value: U.record(page.user, "m_sCteateTime", "2024-09-30 09:09:09")
-            value_color: "white"
+            value_color: Theme.text
             value_align: "left"
             text_size: 20 * dShowRatio_Min
         }
@@ -102,10 +88,10 @@ Rectangle {
                 width: modelData[4] * dShowRatio_W
                 height: 60 * dShowRatio_H
                 radius: 5 * dShowRatio_Min
-                bkcolor: "transparent"
-                border_color: "#3c73b4"
+                bkcolor: Theme.clear
+                border_color: Theme.accent
                 btn_text: modelData[1]
-                tag_color: "white"
+                tag_color: Theme.text
                 font_pSize: 20 * dShowRatio_Min
                 isUsebkColorAsEnterColor: true
                 onClick: {
