@@ -10,7 +10,7 @@ ListFrame {
 
     readonly property string user: U.selectedUser()
 
-    title: qsTr("用户:")
+    title: qsTr("用户:") + " " + user
     onBack: showList()
 
     function showList() {
