@@ -258,10 +258,26 @@ void TestSelfMaterialWizard::overwriteExisting()
     QVERIFY(!QFileInfo::exists(panel->home().configDir() + ".selfmaterial-backup"));
 }
 
-// From a new account to its own material on the press: create, log in, add, choose.
+// From a new account to its own material on the press, all through the menu: create the user,
+// log in, add a material, choose its tile.
 void TestSelfMaterialWizard::newUserGetsOwnMaterial()
 {
-    panel->showPage("qrc:/VevOdara_new/Design/Application/UserInformation/UserInformation.qml");
+    // The application view slides its pager to the menu: a tile is tapped once it is on screen.
+    auto tapTile = [&](const char *tile) {
+        QVERIFY(waitPage(*panel, tile));
+        QTRY_VERIFY([&] {
+            QQuickItem *item = panel->item(tile);
+            const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+            return at.x() > 0 && at.x() < panel->window()->width();
+        }());
+        QVERIFY(panel->click(tile));
+    };
+    auto openMenuTile = [&](const char *tile) {
+        panel->showWorkScreen();
+        QVERIFY(panel->click("workAppButton"));
+        tapTile(tile);
+    };
+    openMenuTile("menuTile3");
     QVERIFY(waitPage(*panel, "addUserRow"));
     QVERIFY(panel->click("addUserRow"));
     QVERIFY(waitPage(*panel, "userNameKeyboard"));
@@ -278,21 +294,23 @@ void TestSelfMaterialWizard::newUserGetsOwnMaterial()
     QVERIFY(waitPage(*panel, "workDestTemp"));
     QCOMPARE(panel->para("m_curUserName"), QString("dana"));
 
-    nameNew("mat");
+    openMenuTile("menuTile0");
+    QVERIFY(waitPage(*panel, "selfMaterialNameKeyboard"));
+    QVERIFY(typeText(*panel, "mat"));
+    QVERIFY(panel->click("textkey_#ok"));
+    QVERIFY(waitPage(*panel, "selfTemperaturePage"));
     enter("205");
     QVERIFY(waitPage(*panel, "selfTimerPage"));
     enter("35");
-    QVERIFY(waitPage(*panel, "materialStatusBar"));
+    QVERIFY(waitPage(*panel, "selfTile0"));
+    QCOMPARE(panel->item("selfTile0")->property("tag").toString(), QString("mat"));
     QVERIFY(QFile::exists(selfFolder("dana") + "mat.ini"));
     QVERIFY(!QFile::exists(selfFolder("Guest") + "mat.ini"));
 
-    // Chosen as the menu chooses a self-material: the work screen sends its set-points.
     panel->controller().clearWrites();
-    panel->setPara("m_strMaterialSelNameIndex", "8");
-    panel->setPara("m_strMaterialSelName", "mat");
-    panel->setPara("m_nNeedSetPara", "1");
-    panel->showWorkScreen();
-    QCOMPARE(panel->text("workDestTemp"), QString("205℃"));
+    tapTile("selfTile0");
+    QVERIFY(waitPage(*panel, "workDestTemp"));
+    QTRY_COMPARE(panel->text("workDestTemp"), QString("205℃"));
     QTRY_VERIFY(panel->controller().countWrites("$100=2050") > 0);
     QTRY_VERIFY(panel->controller().countWrites("$102=35") > 0);
 }

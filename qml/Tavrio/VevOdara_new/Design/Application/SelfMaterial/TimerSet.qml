@@ -29,6 +29,8 @@ SetPointPage {
             S.write(keys[i], v);
         S.clearBackup();
         M.setPara("m_nNeedSetPara", "0");
+        // The application view opens on the menu, where the new material's tile now is.
+        M.setPara("m_nTabBarIndex", 1);
         show_qml("qrc:/VevOdara_new/Design/ApplicationDesigner.qml", m_root);
     }
 }
