@@ -101,6 +101,60 @@
     </message>
 </context>
 <context>
+    <name>EditInformation</name>
+    <message>
+        <source>用户:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删除用户</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请您确认是否删除该用户？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重置参数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重置参数完成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>创建日期:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>注销</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>修改信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EditPasswordKeyboard</name>
+    <message>
+        <source>输入密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>切换用户失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码错误，请重新输入。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InstructionPage</name>
     <message>
         <source>操作指南</source>
@@ -108,6 +162,21 @@
     </message>
     <message>
         <source>文章</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LoginPasswordKeyboard</name>
+    <message>
+        <source>输入密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>切换用户失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>切换用户失败，密码错误，请重新输入。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -125,6 +194,18 @@
         <source>材质名称不能为空</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>材质名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>材质名称重复</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前材质名称已存在，是否覆盖？</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ModalBox</name>
@@ -134,6 +215,52 @@
     </message>
     <message>
         <source>确认</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModifyNameKeyboard</name>
+    <message>
+        <source>新用户名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>用户名错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>用户名不能为空</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>用户名称重复</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前用户名称已存在，请重新输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>修改用户失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>用户名称未能修改，请重试</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModifyPasswordKeyboard</name>
+    <message>
+        <source>新密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>修改密码错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码不能为空</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -156,6 +283,13 @@
     <name>Parameter</name>
     <message>
         <source>当前未加载图形</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PasswordKeyboard</name>
+    <message>
+        <source>创建密码</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -326,6 +460,36 @@
     </message>
     <message>
         <source>刷新</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UserInformation</name>
+    <message>
+        <source>用户</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UserNameKeyboard</name>
+    <message>
+        <source>用户名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>用户名错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>用户名不能为空</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>用户名称重复</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前用户名称已存在，请重新输入</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -101,6 +101,60 @@
     </message>
 </context>
 <context>
+    <name>EditInformation</name>
+    <message>
+        <source>用户:</source>
+        <translation>Benutzer:</translation>
+    </message>
+    <message>
+        <source>删除用户</source>
+        <translation>Benutzer löschen</translation>
+    </message>
+    <message>
+        <source>请您确认是否删除该用户？</source>
+        <translation>Diesen Benutzer wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>重置参数</source>
+        <translation>Vorgaben zurücksetzen</translation>
+    </message>
+    <message>
+        <source>重置参数完成</source>
+        <translation>Die Vorgaben wurden zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>创建日期:</source>
+        <translation>Angelegt am:</translation>
+    </message>
+    <message>
+        <source>注销</source>
+        <translation>Benutzer löschen</translation>
+    </message>
+    <message>
+        <source>修改信息</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation>Passwort ändern</translation>
+    </message>
+</context>
+<context>
+    <name>EditPasswordKeyboard</name>
+    <message>
+        <source>输入密码</source>
+        <translation>Passwort eingeben</translation>
+    </message>
+    <message>
+        <source>切换用户失败</source>
+        <translation>Benutzerwechsel fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>密码错误，请重新输入。</source>
+        <translation>Falsches Passwort. Bitte erneut eingeben.</translation>
+    </message>
+</context>
+<context>
     <name>InstructionPage</name>
     <message>
         <source>操作指南</source>
@@ -109,6 +163,21 @@
     <message>
         <source>文章</source>
         <translation>Artikel</translation>
+    </message>
+</context>
+<context>
+    <name>LoginPasswordKeyboard</name>
+    <message>
+        <source>输入密码</source>
+        <translation>Passwort eingeben</translation>
+    </message>
+    <message>
+        <source>切换用户失败</source>
+        <translation>Benutzerwechsel fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>切换用户失败，密码错误，请重新输入。</source>
+        <translation>Benutzerwechsel fehlgeschlagen: falsches Passwort. Bitte erneut eingeben.</translation>
     </message>
 </context>
 <context>
@@ -125,6 +194,18 @@
         <source>材质名称不能为空</source>
         <translation>Der Materialname darf nicht leer sein</translation>
     </message>
+    <message>
+        <source>材质名称</source>
+        <translation>Materialname</translation>
+    </message>
+    <message>
+        <source>材质名称重复</source>
+        <translation>Materialname vergeben</translation>
+    </message>
+    <message>
+        <source>当前材质名称已存在，是否覆盖？</source>
+        <translation>Ein Material mit diesem Namen gibt es schon. Ersetzen?</translation>
+    </message>
 </context>
 <context>
     <name>ModalBox</name>
@@ -135,6 +216,52 @@
     <message>
         <source>确认</source>
         <translation>Bestätigen</translation>
+    </message>
+</context>
+<context>
+    <name>ModifyNameKeyboard</name>
+    <message>
+        <source>新用户名</source>
+        <translation>Neuer Benutzername</translation>
+    </message>
+    <message>
+        <source>用户名错误</source>
+        <translation>Ungültiger Benutzername</translation>
+    </message>
+    <message>
+        <source>用户名不能为空</source>
+        <translation>Der Benutzername darf nicht leer sein</translation>
+    </message>
+    <message>
+        <source>用户名称重复</source>
+        <translation>Benutzername vergeben</translation>
+    </message>
+    <message>
+        <source>当前用户名称已存在，请重新输入</source>
+        <translation>Einen Benutzer mit diesem Namen gibt es schon. Bitte einen anderen Namen eingeben.</translation>
+    </message>
+    <message>
+        <source>修改用户失败</source>
+        <translation>Umbenennen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>用户名称未能修改，请重试</source>
+        <translation>Der Benutzer konnte nicht umbenannt werden. Bitte erneut versuchen.</translation>
+    </message>
+</context>
+<context>
+    <name>ModifyPasswordKeyboard</name>
+    <message>
+        <source>新密码</source>
+        <translation>Neues Passwort</translation>
+    </message>
+    <message>
+        <source>修改密码错误</source>
+        <translation>Passwort nicht geändert</translation>
+    </message>
+    <message>
+        <source>密码不能为空</source>
+        <translation>Das Passwort darf nicht leer sein</translation>
     </message>
 </context>
 <context>
@@ -157,6 +284,13 @@
     <message>
         <source>当前未加载图形</source>
         <translation>Keine Grafik geladen</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordKeyboard</name>
+    <message>
+        <source>创建密码</source>
+        <translation>Passwort festlegen</translation>
     </message>
 </context>
 <context>
@@ -327,6 +461,36 @@
     <message>
         <source>刷新</source>
         <translation>Neu laden</translation>
+    </message>
+</context>
+<context>
+    <name>UserInformation</name>
+    <message>
+        <source>用户</source>
+        <translation>Benutzer</translation>
+    </message>
+</context>
+<context>
+    <name>UserNameKeyboard</name>
+    <message>
+        <source>用户名称</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>用户名错误</source>
+        <translation>Ungültiger Benutzername</translation>
+    </message>
+    <message>
+        <source>用户名不能为空</source>
+        <translation>Der Benutzername darf nicht leer sein</translation>
+    </message>
+    <message>
+        <source>用户名称重复</source>
+        <translation>Benutzername vergeben</translation>
+    </message>
+    <message>
+        <source>当前用户名称已存在，请重新输入</source>
+        <translation>Einen Benutzer mit diesem Namen gibt es schon. Bitte einen anderen Namen eingeben.</translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,60 @@
     </message>
 </context>
 <context>
+    <name>EditInformation</name>
+    <message>
+        <source>用户:</source>
+        <translation>User:</translation>
+    </message>
+    <message>
+        <source>删除用户</source>
+        <translation>Delete user</translation>
+    </message>
+    <message>
+        <source>请您确认是否删除该用户？</source>
+        <translation>Do you really want to delete this user?</translation>
+    </message>
+    <message>
+        <source>重置参数</source>
+        <translation>Reset presets</translation>
+    </message>
+    <message>
+        <source>重置参数完成</source>
+        <translation>The presets have been reset.</translation>
+    </message>
+    <message>
+        <source>创建日期:</source>
+        <translation>Created:</translation>
+    </message>
+    <message>
+        <source>注销</source>
+        <translation>Delete user</translation>
+    </message>
+    <message>
+        <source>修改信息</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation>Change password</translation>
+    </message>
+</context>
+<context>
+    <name>EditPasswordKeyboard</name>
+    <message>
+        <source>输入密码</source>
+        <translation>Enter password</translation>
+    </message>
+    <message>
+        <source>切换用户失败</source>
+        <translation>Could not switch user</translation>
+    </message>
+    <message>
+        <source>密码错误，请重新输入。</source>
+        <translation>Wrong password. Please try again.</translation>
+    </message>
+</context>
+<context>
     <name>InstructionPage</name>
     <message>
         <source>操作指南</source>
@@ -109,6 +163,21 @@
     <message>
         <source>文章</source>
         <translation>Articles</translation>
+    </message>
+</context>
+<context>
+    <name>LoginPasswordKeyboard</name>
+    <message>
+        <source>输入密码</source>
+        <translation>Enter password</translation>
+    </message>
+    <message>
+        <source>切换用户失败</source>
+        <translation>Could not switch user</translation>
+    </message>
+    <message>
+        <source>切换用户失败，密码错误，请重新输入。</source>
+        <translation>Could not switch user: wrong password. Please try again.</translation>
     </message>
 </context>
 <context>
@@ -125,6 +194,18 @@
         <source>材质名称不能为空</source>
         <translation>The material name must not be empty</translation>
     </message>
+    <message>
+        <source>材质名称</source>
+        <translation>Material name</translation>
+    </message>
+    <message>
+        <source>材质名称重复</source>
+        <translation>Material name already taken</translation>
+    </message>
+    <message>
+        <source>当前材质名称已存在，是否覆盖？</source>
+        <translation>A material of this name already exists. Replace it?</translation>
+    </message>
 </context>
 <context>
     <name>ModalBox</name>
@@ -135,6 +216,52 @@
     <message>
         <source>确认</source>
         <translation>Confirm</translation>
+    </message>
+</context>
+<context>
+    <name>ModifyNameKeyboard</name>
+    <message>
+        <source>新用户名</source>
+        <translation>New user name</translation>
+    </message>
+    <message>
+        <source>用户名错误</source>
+        <translation>Invalid user name</translation>
+    </message>
+    <message>
+        <source>用户名不能为空</source>
+        <translation>The user name must not be empty</translation>
+    </message>
+    <message>
+        <source>用户名称重复</source>
+        <translation>User name already taken</translation>
+    </message>
+    <message>
+        <source>当前用户名称已存在，请重新输入</source>
+        <translation>A user of this name already exists. Please enter another name.</translation>
+    </message>
+    <message>
+        <source>修改用户失败</source>
+        <translation>Could not rename user</translation>
+    </message>
+    <message>
+        <source>用户名称未能修改，请重试</source>
+        <translation>The user could not be renamed. Please try again.</translation>
+    </message>
+</context>
+<context>
+    <name>ModifyPasswordKeyboard</name>
+    <message>
+        <source>新密码</source>
+        <translation>New password</translation>
+    </message>
+    <message>
+        <source>修改密码错误</source>
+        <translation>Password not changed</translation>
+    </message>
+    <message>
+        <source>密码不能为空</source>
+        <translation>The password must not be empty</translation>
     </message>
 </context>
 <context>
@@ -157,6 +284,13 @@
     <message>
         <source>当前未加载图形</source>
         <translation>No figure loaded</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordKeyboard</name>
+    <message>
+        <source>创建密码</source>
+        <translation>Create password</translation>
     </message>
 </context>
 <context>
@@ -327,6 +461,36 @@
     <message>
         <source>刷新</source>
         <translation>Refresh</translation>
+    </message>
+</context>
+<context>
+    <name>UserInformation</name>
+    <message>
+        <source>用户</source>
+        <translation>Users</translation>
+    </message>
+</context>
+<context>
+    <name>UserNameKeyboard</name>
+    <message>
+        <source>用户名称</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>用户名错误</source>
+        <translation>Invalid user name</translation>
+    </message>
+    <message>
+        <source>用户名不能为空</source>
+        <translation>The user name must not be empty</translation>
+    </message>
+    <message>
+        <source>用户名称重复</source>
+        <translation>User name already taken</translation>
+    </message>
+    <message>
+        <source>当前用户名称已存在，请重新输入</source>
+        <translation>A user of this name already exists. Please enter another name.</translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,60 @@
     </message>
 </context>
 <context>
+    <name>EditInformation</name>
+    <message>
+        <source>用户:</source>
+        <translation>Usuario:</translation>
+    </message>
+    <message>
+        <source>删除用户</source>
+        <translation>Eliminar usuario</translation>
+    </message>
+    <message>
+        <source>请您确认是否删除该用户？</source>
+        <translation>¿Seguro que desea eliminar este usuario?</translation>
+    </message>
+    <message>
+        <source>重置参数</source>
+        <translation>Restablecer ajustes</translation>
+    </message>
+    <message>
+        <source>重置参数完成</source>
+        <translation>Se han restablecido los ajustes.</translation>
+    </message>
+    <message>
+        <source>创建日期:</source>
+        <translation>Creado el:</translation>
+    </message>
+    <message>
+        <source>注销</source>
+        <translation>Eliminar usuario</translation>
+    </message>
+    <message>
+        <source>修改信息</source>
+        <translation>Cambiar nombre</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation>Cambiar contraseña</translation>
+    </message>
+</context>
+<context>
+    <name>EditPasswordKeyboard</name>
+    <message>
+        <source>输入密码</source>
+        <translation>Introducir contraseña</translation>
+    </message>
+    <message>
+        <source>切换用户失败</source>
+        <translation>No se pudo cambiar de usuario</translation>
+    </message>
+    <message>
+        <source>密码错误，请重新输入。</source>
+        <translation>Contraseña incorrecta. Inténtelo de nuevo.</translation>
+    </message>
+</context>
+<context>
     <name>InstructionPage</name>
     <message>
         <source>操作指南</source>
@@ -109,6 +163,21 @@
     <message>
         <source>文章</source>
         <translation>Artículos</translation>
+    </message>
+</context>
+<context>
+    <name>LoginPasswordKeyboard</name>
+    <message>
+        <source>输入密码</source>
+        <translation>Introducir contraseña</translation>
+    </message>
+    <message>
+        <source>切换用户失败</source>
+        <translation>No se pudo cambiar de usuario</translation>
+    </message>
+    <message>
+        <source>切换用户失败，密码错误，请重新输入。</source>
+        <translation>No se pudo cambiar de usuario: contraseña incorrecta. Inténtelo de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -125,6 +194,18 @@
         <source>材质名称不能为空</source>
         <translation>El nombre del material no puede estar vacío</translation>
     </message>
+    <message>
+        <source>材质名称</source>
+        <translation>Nombre del material</translation>
+    </message>
+    <message>
+        <source>材质名称重复</source>
+        <translation>Nombre de material ya existente</translation>
+    </message>
+    <message>
+        <source>当前材质名称已存在，是否覆盖？</source>
+        <translation>Ya existe un material con este nombre. ¿Reemplazarlo?</translation>
+    </message>
 </context>
 <context>
     <name>ModalBox</name>
@@ -135,6 +216,52 @@
     <message>
         <source>确认</source>
         <translation>Confirmar</translation>
+    </message>
+</context>
+<context>
+    <name>ModifyNameKeyboard</name>
+    <message>
+        <source>新用户名</source>
+        <translation>Nuevo nombre de usuario</translation>
+    </message>
+    <message>
+        <source>用户名错误</source>
+        <translation>Nombre de usuario no válido</translation>
+    </message>
+    <message>
+        <source>用户名不能为空</source>
+        <translation>El nombre de usuario no puede estar vacío</translation>
+    </message>
+    <message>
+        <source>用户名称重复</source>
+        <translation>Nombre de usuario ya existente</translation>
+    </message>
+    <message>
+        <source>当前用户名称已存在，请重新输入</source>
+        <translation>Ya existe un usuario con este nombre. Introduzca otro nombre.</translation>
+    </message>
+    <message>
+        <source>修改用户失败</source>
+        <translation>No se pudo cambiar el nombre</translation>
+    </message>
+    <message>
+        <source>用户名称未能修改，请重试</source>
+        <translation>No se pudo cambiar el nombre del usuario. Inténtelo de nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>ModifyPasswordKeyboard</name>
+    <message>
+        <source>新密码</source>
+        <translation>Nueva contraseña</translation>
+    </message>
+    <message>
+        <source>修改密码错误</source>
+        <translation>Contraseña no cambiada</translation>
+    </message>
+    <message>
+        <source>密码不能为空</source>
+        <translation>La contraseña no puede estar vacía</translation>
     </message>
 </context>
 <context>
@@ -157,6 +284,13 @@
     <message>
         <source>当前未加载图形</source>
         <translation>Ningún diseño cargado</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordKeyboard</name>
+    <message>
+        <source>创建密码</source>
+        <translation>Crear contraseña</translation>
     </message>
 </context>
 <context>
@@ -327,6 +461,36 @@
     <message>
         <source>刷新</source>
         <translation>Actualizar</translation>
+    </message>
+</context>
+<context>
+    <name>UserInformation</name>
+    <message>
+        <source>用户</source>
+        <translation>Usuarios</translation>
+    </message>
+</context>
+<context>
+    <name>UserNameKeyboard</name>
+    <message>
+        <source>用户名称</source>
+        <translation>Nombre de usuario</translation>
+    </message>
+    <message>
+        <source>用户名错误</source>
+        <translation>Nombre de usuario no válido</translation>
+    </message>
+    <message>
+        <source>用户名不能为空</source>
+        <translation>El nombre de usuario no puede estar vacío</translation>
+    </message>
+    <message>
+        <source>用户名称重复</source>
+        <translation>Nombre de usuario ya existente</translation>
+    </message>
+    <message>
+        <source>当前用户名称已存在，请重新输入</source>
+        <translation>Ya existe un usuario con este nombre. Introduzca otro nombre.</translation>
     </message>
 </context>
 <context>

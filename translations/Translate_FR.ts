@@ -101,6 +101,60 @@
     </message>
 </context>
 <context>
+    <name>EditInformation</name>
+    <message>
+        <source>用户:</source>
+        <translation>Utilisateur :</translation>
+    </message>
+    <message>
+        <source>删除用户</source>
+        <translation>Supprimer l'utilisateur</translation>
+    </message>
+    <message>
+        <source>请您确认是否删除该用户？</source>
+        <translation>Voulez-vous vraiment supprimer cet utilisateur ?</translation>
+    </message>
+    <message>
+        <source>重置参数</source>
+        <translation>Réinitialiser les préréglages</translation>
+    </message>
+    <message>
+        <source>重置参数完成</source>
+        <translation>Les préréglages ont été réinitialisés.</translation>
+    </message>
+    <message>
+        <source>创建日期:</source>
+        <translation>Créé le :</translation>
+    </message>
+    <message>
+        <source>注销</source>
+        <translation>Supprimer l'utilisateur</translation>
+    </message>
+    <message>
+        <source>修改信息</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation>Changer le mot de passe</translation>
+    </message>
+</context>
+<context>
+    <name>EditPasswordKeyboard</name>
+    <message>
+        <source>输入密码</source>
+        <translation>Saisir le mot de passe</translation>
+    </message>
+    <message>
+        <source>切换用户失败</source>
+        <translation>Échec du changement d'utilisateur</translation>
+    </message>
+    <message>
+        <source>密码错误，请重新输入。</source>
+        <translation>Mot de passe incorrect. Veuillez réessayer.</translation>
+    </message>
+</context>
+<context>
     <name>InstructionPage</name>
     <message>
         <source>操作指南</source>
@@ -109,6 +163,21 @@
     <message>
         <source>文章</source>
         <translation>Articles</translation>
+    </message>
+</context>
+<context>
+    <name>LoginPasswordKeyboard</name>
+    <message>
+        <source>输入密码</source>
+        <translation>Saisir le mot de passe</translation>
+    </message>
+    <message>
+        <source>切换用户失败</source>
+        <translation>Échec du changement d'utilisateur</translation>
+    </message>
+    <message>
+        <source>切换用户失败，密码错误，请重新输入。</source>
+        <translation>Échec du changement d'utilisateur : mot de passe incorrect. Veuillez réessayer.</translation>
     </message>
 </context>
 <context>
@@ -125,6 +194,18 @@
         <source>材质名称不能为空</source>
         <translation>Le nom du matériau ne peut pas être vide</translation>
     </message>
+    <message>
+        <source>材质名称</source>
+        <translation>Nom du matériau</translation>
+    </message>
+    <message>
+        <source>材质名称重复</source>
+        <translation>Nom de matériau déjà pris</translation>
+    </message>
+    <message>
+        <source>当前材质名称已存在，是否覆盖？</source>
+        <translation>Un matériau de ce nom existe déjà. Le remplacer ?</translation>
+    </message>
 </context>
 <context>
     <name>ModalBox</name>
@@ -135,6 +216,52 @@
     <message>
         <source>确认</source>
         <translation>Confirmer</translation>
+    </message>
+</context>
+<context>
+    <name>ModifyNameKeyboard</name>
+    <message>
+        <source>新用户名</source>
+        <translation>Nouveau nom d'utilisateur</translation>
+    </message>
+    <message>
+        <source>用户名错误</source>
+        <translation>Nom d'utilisateur invalide</translation>
+    </message>
+    <message>
+        <source>用户名不能为空</source>
+        <translation>Le nom d'utilisateur ne peut pas être vide</translation>
+    </message>
+    <message>
+        <source>用户名称重复</source>
+        <translation>Nom d'utilisateur déjà pris</translation>
+    </message>
+    <message>
+        <source>当前用户名称已存在，请重新输入</source>
+        <translation>Un utilisateur de ce nom existe déjà. Veuillez saisir un autre nom.</translation>
+    </message>
+    <message>
+        <source>修改用户失败</source>
+        <translation>Échec du renommage</translation>
+    </message>
+    <message>
+        <source>用户名称未能修改，请重试</source>
+        <translation>L'utilisateur n'a pas pu être renommé. Veuillez réessayer.</translation>
+    </message>
+</context>
+<context>
+    <name>ModifyPasswordKeyboard</name>
+    <message>
+        <source>新密码</source>
+        <translation>Nouveau mot de passe</translation>
+    </message>
+    <message>
+        <source>修改密码错误</source>
+        <translation>Mot de passe non modifié</translation>
+    </message>
+    <message>
+        <source>密码不能为空</source>
+        <translation>Le mot de passe ne peut pas être vide</translation>
     </message>
 </context>
 <context>
@@ -157,6 +284,13 @@
     <message>
         <source>当前未加载图形</source>
         <translation>Aucun motif chargé</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordKeyboard</name>
+    <message>
+        <source>创建密码</source>
+        <translation>Créer un mot de passe</translation>
     </message>
 </context>
 <context>
@@ -327,6 +461,36 @@
     <message>
         <source>刷新</source>
         <translation>Actualiser</translation>
+    </message>
+</context>
+<context>
+    <name>UserInformation</name>
+    <message>
+        <source>用户</source>
+        <translation>Utilisateurs</translation>
+    </message>
+</context>
+<context>
+    <name>UserNameKeyboard</name>
+    <message>
+        <source>用户名称</source>
+        <translation>Nom d'utilisateur</translation>
+    </message>
+    <message>
+        <source>用户名错误</source>
+        <translation>Nom d'utilisateur invalide</translation>
+    </message>
+    <message>
+        <source>用户名不能为空</source>
+        <translation>Le nom d'utilisateur ne peut pas être vide</translation>
+    </message>
+    <message>
+        <source>用户名称重复</source>
+        <translation>Nom d'utilisateur déjà pris</translation>
+    </message>
+    <message>
+        <source>当前用户名称已存在，请重新输入</source>
+        <translation>Un utilisateur de ce nom existe déjà. Veuillez saisir un autre nom.</translation>
     </message>
 </context>
 <context>

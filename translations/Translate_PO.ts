@@ -101,6 +101,60 @@
     </message>
 </context>
 <context>
+    <name>EditInformation</name>
+    <message>
+        <source>用户:</source>
+        <translation>Użytkownik:</translation>
+    </message>
+    <message>
+        <source>删除用户</source>
+        <translation>Usuń użytkownika</translation>
+    </message>
+    <message>
+        <source>请您确认是否删除该用户？</source>
+        <translation>Czy na pewno usunąć tego użytkownika?</translation>
+    </message>
+    <message>
+        <source>重置参数</source>
+        <translation>Przywróć ustawienia</translation>
+    </message>
+    <message>
+        <source>重置参数完成</source>
+        <translation>Ustawienia zostały przywrócone.</translation>
+    </message>
+    <message>
+        <source>创建日期:</source>
+        <translation>Utworzono:</translation>
+    </message>
+    <message>
+        <source>注销</source>
+        <translation>Usuń użytkownika</translation>
+    </message>
+    <message>
+        <source>修改信息</source>
+        <translation>Zmień nazwę</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation>Zmień hasło</translation>
+    </message>
+</context>
+<context>
+    <name>EditPasswordKeyboard</name>
+    <message>
+        <source>输入密码</source>
+        <translation>Wpisz hasło</translation>
+    </message>
+    <message>
+        <source>切换用户失败</source>
+        <translation>Nie udało się zmienić użytkownika</translation>
+    </message>
+    <message>
+        <source>密码错误，请重新输入。</source>
+        <translation>Błędne hasło. Spróbuj ponownie.</translation>
+    </message>
+</context>
+<context>
     <name>InstructionPage</name>
     <message>
         <source>操作指南</source>
@@ -109,6 +163,21 @@
     <message>
         <source>文章</source>
         <translation>Artykuły</translation>
+    </message>
+</context>
+<context>
+    <name>LoginPasswordKeyboard</name>
+    <message>
+        <source>输入密码</source>
+        <translation>Wpisz hasło</translation>
+    </message>
+    <message>
+        <source>切换用户失败</source>
+        <translation>Nie udało się zmienić użytkownika</translation>
+    </message>
+    <message>
+        <source>切换用户失败，密码错误，请重新输入。</source>
+        <translation>Nie udało się zmienić użytkownika: błędne hasło. Spróbuj ponownie.</translation>
     </message>
 </context>
 <context>
@@ -125,6 +194,18 @@
         <source>材质名称不能为空</source>
         <translation>Nazwa materiału nie może być pusta</translation>
     </message>
+    <message>
+        <source>材质名称</source>
+        <translation>Nazwa materiału</translation>
+    </message>
+    <message>
+        <source>材质名称重复</source>
+        <translation>Nazwa materiału zajęta</translation>
+    </message>
+    <message>
+        <source>当前材质名称已存在，是否覆盖？</source>
+        <translation>Materiał o tej nazwie już istnieje. Zastąpić go?</translation>
+    </message>
 </context>
 <context>
     <name>ModalBox</name>
@@ -135,6 +216,52 @@
     <message>
         <source>确认</source>
         <translation>Potwierdź</translation>
+    </message>
+</context>
+<context>
+    <name>ModifyNameKeyboard</name>
+    <message>
+        <source>新用户名</source>
+        <translation>Nowa nazwa użytkownika</translation>
+    </message>
+    <message>
+        <source>用户名错误</source>
+        <translation>Błędna nazwa użytkownika</translation>
+    </message>
+    <message>
+        <source>用户名不能为空</source>
+        <translation>Nazwa użytkownika nie może być pusta</translation>
+    </message>
+    <message>
+        <source>用户名称重复</source>
+        <translation>Nazwa użytkownika zajęta</translation>
+    </message>
+    <message>
+        <source>当前用户名称已存在，请重新输入</source>
+        <translation>Użytkownik o tej nazwie już istnieje. Wpisz inną nazwę.</translation>
+    </message>
+    <message>
+        <source>修改用户失败</source>
+        <translation>Nie udało się zmienić nazwy</translation>
+    </message>
+    <message>
+        <source>用户名称未能修改，请重试</source>
+        <translation>Nie udało się zmienić nazwy użytkownika. Spróbuj ponownie.</translation>
+    </message>
+</context>
+<context>
+    <name>ModifyPasswordKeyboard</name>
+    <message>
+        <source>新密码</source>
+        <translation>Nowe hasło</translation>
+    </message>
+    <message>
+        <source>修改密码错误</source>
+        <translation>Hasło nie zostało zmienione</translation>
+    </message>
+    <message>
+        <source>密码不能为空</source>
+        <translation>Hasło nie może być puste</translation>
     </message>
 </context>
 <context>
@@ -157,6 +284,13 @@
     <message>
         <source>当前未加载图形</source>
         <translation>Nie wczytano grafiki</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordKeyboard</name>
+    <message>
+        <source>创建密码</source>
+        <translation>Utwórz hasło</translation>
     </message>
 </context>
 <context>
@@ -327,6 +461,36 @@
     <message>
         <source>刷新</source>
         <translation>Odśwież</translation>
+    </message>
+</context>
+<context>
+    <name>UserInformation</name>
+    <message>
+        <source>用户</source>
+        <translation>Użytkownicy</translation>
+    </message>
+</context>
+<context>
+    <name>UserNameKeyboard</name>
+    <message>
+        <source>用户名称</source>
+        <translation>Nazwa użytkownika</translation>
+    </message>
+    <message>
+        <source>用户名错误</source>
+        <translation>Błędna nazwa użytkownika</translation>
+    </message>
+    <message>
+        <source>用户名不能为空</source>
+        <translation>Nazwa użytkownika nie może być pusta</translation>
+    </message>
+    <message>
+        <source>用户名称重复</source>
+        <translation>Nazwa użytkownika zajęta</translation>
+    </message>
+    <message>
+        <source>当前用户名称已存在，请重新输入</source>
+        <translation>Użytkownik o tej nazwie już istnieje. Wpisz inną nazwę.</translation>
     </message>
 </context>
 <context>

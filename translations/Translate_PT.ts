@@ -101,6 +101,60 @@
     </message>
 </context>
 <context>
+    <name>EditInformation</name>
+    <message>
+        <source>用户:</source>
+        <translation>Usuário:</translation>
+    </message>
+    <message>
+        <source>删除用户</source>
+        <translation>Excluir usuário</translation>
+    </message>
+    <message>
+        <source>请您确认是否删除该用户？</source>
+        <translation>Deseja mesmo excluir este usuário?</translation>
+    </message>
+    <message>
+        <source>重置参数</source>
+        <translation>Redefinir predefinições</translation>
+    </message>
+    <message>
+        <source>重置参数完成</source>
+        <translation>As predefinições foram redefinidas.</translation>
+    </message>
+    <message>
+        <source>创建日期:</source>
+        <translation>Criado em:</translation>
+    </message>
+    <message>
+        <source>注销</source>
+        <translation>Excluir usuário</translation>
+    </message>
+    <message>
+        <source>修改信息</source>
+        <translation>Renomear</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation>Alterar senha</translation>
+    </message>
+</context>
+<context>
+    <name>EditPasswordKeyboard</name>
+    <message>
+        <source>输入密码</source>
+        <translation>Digite a senha</translation>
+    </message>
+    <message>
+        <source>切换用户失败</source>
+        <translation>Falha ao trocar de usuário</translation>
+    </message>
+    <message>
+        <source>密码错误，请重新输入。</source>
+        <translation>Senha incorreta. Tente novamente.</translation>
+    </message>
+</context>
+<context>
     <name>InstructionPage</name>
     <message>
         <source>操作指南</source>
@@ -109,6 +163,21 @@
     <message>
         <source>文章</source>
         <translation>Artigos</translation>
+    </message>
+</context>
+<context>
+    <name>LoginPasswordKeyboard</name>
+    <message>
+        <source>输入密码</source>
+        <translation>Digite a senha</translation>
+    </message>
+    <message>
+        <source>切换用户失败</source>
+        <translation>Falha ao trocar de usuário</translation>
+    </message>
+    <message>
+        <source>切换用户失败，密码错误，请重新输入。</source>
+        <translation>Falha ao trocar de usuário: senha incorreta. Tente novamente.</translation>
     </message>
 </context>
 <context>
@@ -125,6 +194,18 @@
         <source>材质名称不能为空</source>
         <translation>O nome do material não pode estar vazio</translation>
     </message>
+    <message>
+        <source>材质名称</source>
+        <translation>Nome do material</translation>
+    </message>
+    <message>
+        <source>材质名称重复</source>
+        <translation>Nome de material já existe</translation>
+    </message>
+    <message>
+        <source>当前材质名称已存在，是否覆盖？</source>
+        <translation>Já existe um material com este nome. Substituí-lo?</translation>
+    </message>
 </context>
 <context>
     <name>ModalBox</name>
@@ -135,6 +216,52 @@
     <message>
         <source>确认</source>
         <translation>Confirmar</translation>
+    </message>
+</context>
+<context>
+    <name>ModifyNameKeyboard</name>
+    <message>
+        <source>新用户名</source>
+        <translation>Novo nome de usuário</translation>
+    </message>
+    <message>
+        <source>用户名错误</source>
+        <translation>Nome de usuário inválido</translation>
+    </message>
+    <message>
+        <source>用户名不能为空</source>
+        <translation>O nome de usuário não pode estar vazio</translation>
+    </message>
+    <message>
+        <source>用户名称重复</source>
+        <translation>Nome de usuário já existe</translation>
+    </message>
+    <message>
+        <source>当前用户名称已存在，请重新输入</source>
+        <translation>Já existe um usuário com este nome. Digite outro nome.</translation>
+    </message>
+    <message>
+        <source>修改用户失败</source>
+        <translation>Falha ao renomear</translation>
+    </message>
+    <message>
+        <source>用户名称未能修改，请重试</source>
+        <translation>Não foi possível renomear o usuário. Tente novamente.</translation>
+    </message>
+</context>
+<context>
+    <name>ModifyPasswordKeyboard</name>
+    <message>
+        <source>新密码</source>
+        <translation>Nova senha</translation>
+    </message>
+    <message>
+        <source>修改密码错误</source>
+        <translation>Senha não alterada</translation>
+    </message>
+    <message>
+        <source>密码不能为空</source>
+        <translation>A senha não pode estar vazia</translation>
     </message>
 </context>
 <context>
@@ -157,6 +284,13 @@
     <message>
         <source>当前未加载图形</source>
         <translation>Nenhum desenho carregado</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordKeyboard</name>
+    <message>
+        <source>创建密码</source>
+        <translation>Criar senha</translation>
     </message>
 </context>
 <context>
@@ -327,6 +461,36 @@
     <message>
         <source>刷新</source>
         <translation>Atualizar</translation>
+    </message>
+</context>
+<context>
+    <name>UserInformation</name>
+    <message>
+        <source>用户</source>
+        <translation>Usuários</translation>
+    </message>
+</context>
+<context>
+    <name>UserNameKeyboard</name>
+    <message>
+        <source>用户名称</source>
+        <translation>Nome de usuário</translation>
+    </message>
+    <message>
+        <source>用户名错误</source>
+        <translation>Nome de usuário inválido</translation>
+    </message>
+    <message>
+        <source>用户名不能为空</source>
+        <translation>O nome de usuário não pode estar vazio</translation>
+    </message>
+    <message>
+        <source>用户名称重复</source>
+        <translation>Nome de usuário já existe</translation>
+    </message>
+    <message>
+        <source>当前用户名称已存在，请重新输入</source>
+        <translation>Já existe um usuário com este nome. Digite outro nome.</translation>
     </message>
 </context>
 <context>

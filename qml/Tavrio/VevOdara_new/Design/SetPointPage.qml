@@ -13,6 +13,10 @@ Rectangle {
     property string title: ""
     // The key between "9" and the empty key: "C/F" on the temperature page, "00" on the timer page.
     property string thirdRowKey: "00"
+    // [key, label] in rows of keyColumns; a label of "" shows the key's picture instead, a key
+    // of "" is a blank cell.
+    property int keyColumns: 6
+    property var keyModel: [["1", "1"], ["2", "2"], ["3", "3"], ["0", "0"], ["plus", "+"], ["delete", ""], ["4", "4"], ["5", "5"], ["6", "6"], ["C", "C"], ["minus", "−"], ["back", ""], ["7", "7"], ["8", "8"], ["9", "9"], [thirdRowKey, thirdRowKey], ["", ""], ["ok", ""]]
     property alias field: field
     property alias text: field.text
 
@@ -130,12 +134,11 @@ Rectangle {
         id: keys
         x: 10 * sw
         y: 110 * sh
-        columns: 6
-        readonly property real cellWidth: (root.width - 20 * sw) / 6
+        columns: root.keyColumns
+        readonly property real cellWidth: (root.width - 20 * sw) / root.keyColumns
         readonly property real cellHeight: (root.height - y - 30 * sh) / 3
         Repeater {
-            // [key, label]: a label of "" shows the key's picture instead.
-            model: [["1", "1"], ["2", "2"], ["3", "3"], ["0", "0"], ["plus", "+"], ["delete", ""], ["4", "4"], ["5", "5"], ["6", "6"], ["C", "C"], ["minus", "−"], ["back", ""], ["7", "7"], ["8", "8"], ["9", "9"], [root.thirdRowKey, root.thirdRowKey], ["", ""], ["ok", ""]]
+            model: root.keyModel
             delegate: Item {
                 width: keys.cellWidth
                 height: keys.cellHeight

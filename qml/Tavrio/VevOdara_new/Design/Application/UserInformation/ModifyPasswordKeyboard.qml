@@ -1,0 +1,30 @@
+import QtQuick 2.12
+import "qrc:/Module"
+import "users.js" as U
+import "../message.js" as Box
+
+// A new password for the picked user.
+TextKeyboardPage {
+    id: page
+    objectName: "modifyPasswordKeyboard"
+
+    title: qsTr("新密码")
+    title_width: 350 * dShowRatio_W
+    field_width: 251 * dShowRatio_W
+    initial_text: "0"
+
+    function showDetails() {
+        show_qml("qrc:/VevOdara_new/Design/Application/UserInformation/EditInformation.qml", m_root);
+    }
+
+    onConfirmed: {
+        if (text.trim() === "") {
+            Box.inform(qsTr("修改密码错误"), qsTr("密码不能为空"));
+            return;
+        }
+        U.setRecord(U.selectedUser(), "m_sPassWord", text);
+        cpp_para.msleep(100);
+        showDetails();
+    }
+    onBack: showDetails()
+}

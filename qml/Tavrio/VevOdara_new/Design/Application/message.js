@@ -1,0 +1,22 @@
+// Message and question boxes raised by a page through the message parameters. Not a library:
+// it uses the window's add_qml and layers as the page sees them.
+
+function setMessage(title, info, cmd, cmdTo) {
+    cpp_para.set_para("m_strMessageTitle", title);
+    cpp_para.set_para("m_strMessageInfo", info);
+    cpp_para.set_para("m_strMessageCmd", cmd === undefined ? "" : cmd);
+    cpp_para.set_para("m_strMessageCmdTo", cmdTo === undefined ? "" : cmdTo);
+}
+
+// The information box; the short wait lets the key's release finish before the box covers it.
+function inform(title, info) {
+    cpp_para.msleep(100);
+    setMessage(title, info);
+    add_qml("qrc:/Dialog/ShowMessageBox.qml", m_front);
+}
+
+// The question box: on confirmation the box sends cmd to the module cmdTo.
+function ask(title, info, cmd, cmdTo) {
+    setMessage(title, info, cmd, cmdTo);
+    add_qml("qrc:/Dialog/ShowMessageBox_question.qml", m_front);
+}
