@@ -237,10 +237,12 @@ Item {
             var frame = layer("m_root").children[0];
             var background = findChild(frame, "frameBackground");
             compare(String(background.source), "qrc:/VevOdara_new/Image/壁纸3.png");
-            compare(background.status, Image.Ready);
+            // The start-up prefetch may still be decoding the same picture on the image thread;
+            // the frame's picture then completes with it.
+            tryCompare(background, "status", Image.Ready);
             cpp_signal.update_vevodara_Backimg("bk_0.png");
             compare(String(background.source), "qrc:/VevOdara_new/Image/bk_0.png");
-            compare(background.status, Image.Ready);
+            tryCompare(background, "status", Image.Ready);
         }
     }
 }
