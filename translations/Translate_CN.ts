@@ -31,6 +31,14 @@
         <source>U盘</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>删除材质</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请您确认是否删除该材质？</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ChoseMaterial</name>
@@ -51,6 +59,68 @@
     </message>
     <message>
         <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CtrlBackground</name>
+    <message>
+        <source>壁纸设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CtrlTemperature</name>
+    <message>
+        <source>参数设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码错误，请重新输入。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>温度校正</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P过冲参数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全功率温差</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最小压力校准</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>校准重量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最大压力校准</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>累计清零</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存参数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请确认是否清空统计数据？</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -121,6 +191,49 @@
     </message>
     <message>
         <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Setting</name>
+    <message>
+        <source>设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>语言设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>机器参数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>壁纸</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>屏幕亮度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>音量设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>蜂鸣设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>温湿度显示设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>恢复出厂设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>将删除全部用户及设置,确定恢复出厂设置吗？</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -266,6 +379,32 @@
     </message>
 </context>
 <context>
+    <name>beepsetting</name>
+    <message>
+        <source>蜂鸣设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>启用按键蜂鸣</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>倒计时蜂鸣</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>brightSetting</name>
+    <message>
+        <source>亮度调节</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>亮度</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>gallery</name>
     <message>
         <source>参数设置</source>
@@ -297,6 +436,21 @@
     </message>
 </context>
 <context>
+    <name>language</name>
+    <message>
+        <source>语言切换</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>切换语言</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请确认是否切换语言？</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>E01:温度控头故障,航空插头没插紧或探温棒损坏</source>
@@ -324,6 +478,44 @@
     </message>
     <message>
         <source>急停</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>该功能暂未开放，敬请期待。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>页面打开失败，请重试或联系售后。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>showsetting</name>
+    <message>
+        <source>参数设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示环境温度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示环境湿度</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>volumeSetting</name>
+    <message>
+        <source>音量设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>音量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>播报音频</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

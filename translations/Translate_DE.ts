@@ -31,6 +31,14 @@
         <source>U盘</source>
         <translation>USB-Stick</translation>
     </message>
+    <message>
+        <source>删除材质</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>请您确认是否删除该材质？</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>ChoseMaterial</name>
@@ -52,6 +60,68 @@
     <message>
         <source>Yes</source>
         <translation>Ja</translation>
+    </message>
+</context>
+<context>
+    <name>CtrlBackground</name>
+    <message>
+        <source>壁纸设置</source>
+        <translation>Hintergrundbild</translation>
+    </message>
+</context>
+<context>
+    <name>CtrlTemperature</name>
+    <message>
+        <source>参数设置</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>密码错误</source>
+        <translation>Falsches Passwort</translation>
+    </message>
+    <message>
+        <source>密码错误，请重新输入。</source>
+        <translation>Falsches Passwort. Bitte erneut eingeben.</translation>
+    </message>
+    <message>
+        <source>温度校正</source>
+        <translation>Temperaturkorrektur</translation>
+    </message>
+    <message>
+        <source>P过冲参数</source>
+        <translation>Überschwingen P</translation>
+    </message>
+    <message>
+        <source>全功率温差</source>
+        <translation>Vollleistung bis ΔT</translation>
+    </message>
+    <message>
+        <source>最小压力校准</source>
+        <translation>Minimaldruck kalibrieren</translation>
+    </message>
+    <message>
+        <source>校准重量</source>
+        <translation>Kalibriergewicht</translation>
+    </message>
+    <message>
+        <source>最大压力校准</source>
+        <translation>Maximaldruck kalibrieren</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>累计清零</source>
+        <translation>Zähler zurücksetzen</translation>
+    </message>
+    <message>
+        <source>保存参数</source>
+        <translation>Parameter speichern</translation>
+    </message>
+    <message>
+        <source>请确认是否清空统计数据？</source>
+        <translation>Produktionsstatistik löschen?</translation>
     </message>
 </context>
 <context>
@@ -122,6 +192,49 @@
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Setting</name>
+    <message>
+        <source>设置</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>语言设置</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>机器参数</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>壁纸</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>屏幕亮度</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>音量设置</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>蜂鸣设置</source>
+        <translation>Signaltöne</translation>
+    </message>
+    <message>
+        <source>温湿度显示设置</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>恢复出厂设置</source>
+        <translation>Werkseinstellungen</translation>
+    </message>
+    <message>
+        <source>将删除全部用户及设置,确定恢复出厂设置吗？</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -266,10 +379,36 @@
     </message>
 </context>
 <context>
+    <name>beepsetting</name>
+    <message>
+        <source>蜂鸣设置</source>
+        <translation>Signaltöne</translation>
+    </message>
+    <message>
+        <source>启用按键蜂鸣</source>
+        <translation>Tastenton einschalten</translation>
+    </message>
+    <message>
+        <source>倒计时蜂鸣</source>
+        <translation>Signalton beim Countdown</translation>
+    </message>
+</context>
+<context>
+    <name>brightSetting</name>
+    <message>
+        <source>亮度调节</source>
+        <translation>Bildschirmhelligkeit</translation>
+    </message>
+    <message>
+        <source>亮度</source>
+        <translation>Helligkeit</translation>
+    </message>
+</context>
+<context>
     <name>gallery</name>
     <message>
         <source>参数设置</source>
-        <translation type="unfinished" />
+        <translation>Parameter</translation>
     </message>
     <message>
         <source>温度补偿</source>
@@ -281,19 +420,34 @@
     </message>
     <message>
         <source>启用按键蜂鸣</source>
-        <translation type="unfinished" />
+        <translation>Tastenton einschalten</translation>
     </message>
     <message>
         <source>倒计时蜂鸣</source>
-        <translation type="unfinished" />
+        <translation>Signalton beim Countdown</translation>
     </message>
     <message>
         <source>亮度</source>
-        <translation type="unfinished" />
+        <translation>Helligkeit</translation>
     </message>
     <message>
         <source>保存参数</source>
-        <translation type="unfinished" />
+        <translation>Parameter speichern</translation>
+    </message>
+</context>
+<context>
+    <name>language</name>
+    <message>
+        <source>语言切换</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>切换语言</source>
+        <translation>Sprache wechseln</translation>
+    </message>
+    <message>
+        <source>请确认是否切换语言？</source>
+        <translation>Möchten Sie die Sprache wechseln?</translation>
     </message>
 </context>
 <context>
@@ -325,6 +479,44 @@
     <message>
         <source>急停</source>
         <translation>NOT-HALT</translation>
+    </message>
+    <message>
+        <source>该功能暂未开放，敬请期待。</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>页面打开失败，请重试或联系售后。</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>showsetting</name>
+    <message>
+        <source>参数设置</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>显示环境温度</source>
+        <translation>Umgebungstemperatur anzeigen</translation>
+    </message>
+    <message>
+        <source>显示环境湿度</source>
+        <translation>Luftfeuchtigkeit anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>volumeSetting</name>
+    <message>
+        <source>音量设置</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>音量</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>播报音频</source>
+        <translation>Ansage abspielen</translation>
     </message>
 </context>
 <context>

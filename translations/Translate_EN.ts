@@ -31,6 +31,14 @@
         <source>U盘</source>
         <translation>USB stick</translation>
     </message>
+    <message>
+        <source>删除材质</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>请您确认是否删除该材质？</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>ChoseMaterial</name>
@@ -52,6 +60,68 @@
     <message>
         <source>Yes</source>
         <translation>Yes</translation>
+    </message>
+</context>
+<context>
+    <name>CtrlBackground</name>
+    <message>
+        <source>壁纸设置</source>
+        <translation>Wallpaper</translation>
+    </message>
+</context>
+<context>
+    <name>CtrlTemperature</name>
+    <message>
+        <source>参数设置</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>密码错误</source>
+        <translation>Wrong password</translation>
+    </message>
+    <message>
+        <source>密码错误，请重新输入。</source>
+        <translation>Wrong password. Please enter it again.</translation>
+    </message>
+    <message>
+        <source>温度校正</source>
+        <translation>Temperature correction</translation>
+    </message>
+    <message>
+        <source>P过冲参数</source>
+        <translation>Overshoot P</translation>
+    </message>
+    <message>
+        <source>全功率温差</source>
+        <translation>Full-power temp. difference</translation>
+    </message>
+    <message>
+        <source>最小压力校准</source>
+        <translation>Calibrate minimum pressure</translation>
+    </message>
+    <message>
+        <source>校准重量</source>
+        <translation>Calibration weight</translation>
+    </message>
+    <message>
+        <source>最大压力校准</source>
+        <translation>Calibrate maximum pressure</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>累计清零</source>
+        <translation>Reset totals</translation>
+    </message>
+    <message>
+        <source>保存参数</source>
+        <translation>Save parameters</translation>
+    </message>
+    <message>
+        <source>请确认是否清空统计数据？</source>
+        <translation>Clear the production statistics?</translation>
     </message>
 </context>
 <context>
@@ -122,6 +192,49 @@
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Setting</name>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>语言设置</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>机器参数</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>壁纸</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>屏幕亮度</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>音量设置</source>
+        <translation>Volume settings</translation>
+    </message>
+    <message>
+        <source>蜂鸣设置</source>
+        <translation>Beeper settings</translation>
+    </message>
+    <message>
+        <source>温湿度显示设置</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>恢复出厂设置</source>
+        <translation>Factory reset</translation>
+    </message>
+    <message>
+        <source>将删除全部用户及设置,确定恢复出厂设置吗？</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -266,10 +379,36 @@
     </message>
 </context>
 <context>
+    <name>beepsetting</name>
+    <message>
+        <source>蜂鸣设置</source>
+        <translation>Beeper settings</translation>
+    </message>
+    <message>
+        <source>启用按键蜂鸣</source>
+        <translation>Beep on key press</translation>
+    </message>
+    <message>
+        <source>倒计时蜂鸣</source>
+        <translation>Countdown beep</translation>
+    </message>
+</context>
+<context>
+    <name>brightSetting</name>
+    <message>
+        <source>亮度调节</source>
+        <translation>Screen brightness</translation>
+    </message>
+    <message>
+        <source>亮度</source>
+        <translation>Brightness</translation>
+    </message>
+</context>
+<context>
     <name>gallery</name>
     <message>
         <source>参数设置</source>
-        <translation type="unfinished" />
+        <translation>Parameters</translation>
     </message>
     <message>
         <source>温度补偿</source>
@@ -281,19 +420,34 @@
     </message>
     <message>
         <source>启用按键蜂鸣</source>
-        <translation type="unfinished" />
+        <translation>Beep on key press</translation>
     </message>
     <message>
         <source>倒计时蜂鸣</source>
-        <translation type="unfinished" />
+        <translation>Countdown beep</translation>
     </message>
     <message>
         <source>亮度</source>
-        <translation type="unfinished" />
+        <translation>Brightness</translation>
     </message>
     <message>
         <source>保存参数</source>
-        <translation type="unfinished" />
+        <translation>Save parameters</translation>
+    </message>
+</context>
+<context>
+    <name>language</name>
+    <message>
+        <source>语言切换</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>切换语言</source>
+        <translation>Change language</translation>
+    </message>
+    <message>
+        <source>请确认是否切换语言？</source>
+        <translation>Do you want to change the language?</translation>
     </message>
 </context>
 <context>
@@ -325,6 +479,44 @@
     <message>
         <source>急停</source>
         <translation>EMERGENCY STOP</translation>
+    </message>
+    <message>
+        <source>该功能暂未开放，敬请期待。</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>页面打开失败，请重试或联系售后。</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>showsetting</name>
+    <message>
+        <source>参数设置</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>显示环境温度</source>
+        <translation>Show ambient temperature</translation>
+    </message>
+    <message>
+        <source>显示环境湿度</source>
+        <translation>Show ambient humidity</translation>
+    </message>
+</context>
+<context>
+    <name>volumeSetting</name>
+    <message>
+        <source>音量设置</source>
+        <translation>Volume settings</translation>
+    </message>
+    <message>
+        <source>音量</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>播报音频</source>
+        <translation>Play announcement</translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,9 @@
 // The panel started exactly as its own main() starts it, with two measuring hooks:
 //   --first-frame      print "first-frame" once a frame showing the work screen, wallpaper
 //                      included, is on the screen
-//   --build-times N    then build the work frame and the application frame N times each and
-//                      print the median time of one show_qml call of each, in milliseconds
+//   --build-times N    then build the work frame, the application frame and each settings page
+//                      N times and print the median time of one show_qml call of each, in
+//                      milliseconds
 //   --phases           print how long each start-up step took
 #include "acppmain.h"
 #include "baseparameter.h"
@@ -119,6 +120,19 @@ int main(int argc, char *argv[])
             }
             std::printf("build-work-ms %.2f\nbuild-application-ms %.2f\n", median(work),
                         median(application));
+            // The settings pages, each built from the settings list as the operator opens it.
+            const QString settings =
+                QStringLiteral("qrc:/VevOdara_new/Design/Application/Setting/%1.qml");
+            for (const char *page : {"Setting", "language", "CtrlTemperature", "CtrlBackground",
+                                     "brightSetting", "volumeSetting", "beepsetting",
+                                     "showsetting"}) {
+                QVector<double> times;
+                for (int i = 0; i < buildRuns; ++i) {
+                    timeShow(window, settings.arg(QStringLiteral("Setting")));
+                    times << timeShow(window, settings.arg(QLatin1String(page)));
+                }
+                std::printf("build-setting-%s-ms %.2f\n", page, median(times));
+            }
             std::fflush(stdout);
             app.quit();
         });
