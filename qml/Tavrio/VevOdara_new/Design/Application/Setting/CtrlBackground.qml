@@ -46,6 +46,11 @@ ListFrame {
                 tag_checked_color: Theme.text
                 font_pSize: 15 * dShowRatio_Min
                 icon_src: Theme.imageFolder + modelData
+                // Eight full-screen pictures: decoded off the main thread and kept at tile
+                // size, so the page opens at once and holds no full-size copies.
+                image.asynchronous: true
+                image.sourceSize.width: 160 * dShowRatio_W
+                image.sourceSize.height: 96 * dShowRatio_H
                 onRelease: root.choose(modelData)
             }
         }
