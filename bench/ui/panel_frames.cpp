@@ -123,9 +123,9 @@ int main(int argc, char *argv[])
             // The settings pages, each built from the settings list as the operator opens it.
             const QString settings =
                 QStringLiteral("qrc:/VevOdara_new/Design/Application/Setting/%1.qml");
-            for (const char *page : {"Setting", "language", "CtrlTemperature", "CtrlBackground",
-                                     "brightSetting", "volumeSetting", "beepsetting",
-                                     "showsetting"}) {
+            for (const char *page :
+                 {"Setting", "language", "CtrlTemperature", "CtrlBackground", "brightSetting",
+                  "volumeSetting", "beepsetting", "showsetting"}) {
                 QVector<double> times;
                 for (int i = 0; i < buildRuns; ++i) {
                     timeShow(window, settings.arg(QStringLiteral("Setting")));
