@@ -197,6 +197,8 @@ void TestSettingsPages::serviceAreaLock()
     QTRY_VERIFY(panel->exists("serviceArea"));
     QVERIFY(!panel->exists("accessCodeField"));
     QVERIFY(panel->item("lockIcon")->property("icon_src").toString().endsWith("开锁.png"));
+    QVERIFY(panel->click("lockIcon")); // open until the page is left
+    QVERIFY(panel->exists("serviceArea"));
 
     // The fields keep the ranges the controller accepts.
     typeOnKeypad("temperatureOffsetField", "-80");
@@ -250,7 +252,8 @@ void TestSettingsPages::pressureCalibration()
     QVERIFY(panel->click("lockIcon"));
     QTRY_VERIFY(panel->exists("serviceArea"));
 
-    QTRY_VERIFY(!pressure.isEmpty());
+    // The gauge is not read for about 2 s after the countdown last read zero.
+    QTRY_VERIFY_WITH_TIMEOUT(!pressure.isEmpty(), 15000);
     QVERIFY(panel->click("calibrateMinButton"));
     QTRY_COMPARE(panel->para("m_nTareValue"), QString::number(empty));
 
@@ -259,7 +262,7 @@ void TestSettingsPages::pressureCalibration()
     // The weight on the platen: the shown pressure rises from the new tare (about 100 with the
     // ratio so far), so the panel has read the loaded gauge.
     panel->controller().setRegister(105, QString::number(loaded, 16));
-    QTRY_VERIFY(!pressure.isEmpty() && pressure.last().at(0).toDouble() > 50);
+    QTRY_VERIFY_WITH_TIMEOUT(!pressure.isEmpty() && pressure.last().at(0).toDouble() > 50, 15000);
     QVERIFY(panel->click("calibrateMaxButton"));
     QTRY_COMPARE(panel->para("m_dADCratio"), QString::number(20.0 / 882000, 'g', 6));
 }

@@ -32,10 +32,10 @@ PanelFrame {
         cpp_para.set_para("m_strMessageCmd", "");
         add_qml("qrc:/Dialog/ShowMessageBox.qml", m_front);
     }
-    // The lock icon: shows the code field, then checks the code; unlocked, it locks again.
+    // The lock icon: shows the code field, then checks the code. Once open, the area stays open
+    // until the page is left.
     function use_lock() {
         if (unlocked) {
-            unlocked = false;
             askingCode = false;
         } else if (!askingCode) {
             codeField.textInput.text = "";
