@@ -328,7 +328,11 @@ void TestSettingsPages::beeper()
 
     QVERIFY(panel->click("keyBeepCheck"));
     QCOMPARE(panel->para("m_nEnableBtnBee"), QString("1"));
-    QCOMPARE(panel->controller().countWrites("$111=1"), 1); // the key click is the panel's own
+    // The key click is the panel's own: the controller's beep stays off. (A line may go out
+    // more than once while its acknowledgement is late, so the last one counts.)
+    QVERIFY(panel->waitStatusReplies(2));
+    const QStringList beeps = panel->controller().writes().filter(QRegularExpression("^\\$111="));
+    QCOMPARE(beeps.last(), QString("$111=0"));
 }
 
 // A fresh panel shows both ambient values, so the page shows both switched on; switching one
