@@ -26,6 +26,17 @@ QString askForFolder(const QString &title, const QString &start)
 
 const QString kProcessModule = QStringLiteral("VevOdaraMotion");
 
+// A display switch: the display page sends "true" or "false", older callers "1" or "0"; as a
+// number "true" would read 0 and switching a value on would report it off.
+int showSwitch(const QString &value)
+{
+    if (value == QLatin1String("true"))
+        return 1;
+    if (value == QLatin1String("false"))
+        return 0;
+    return value.toInt();
+}
+
 static_assert(MachineClock::kHwclockTimeoutMs < Watchdog::kTimeoutSeconds * 1000,
               "a clock read-back must not outlast the watchdog");
 } // namespace
@@ -125,11 +136,11 @@ Tavrio::Tavrio(const QString &name) : BaseModule(name)
          }},
         {QStringLiteral("SetShowTempl"),
          [this](const Command &c) {
-             emit m_trans->update_showTempl(c.toInt(1));
+             emit m_trans->update_showTempl(showSwitch(c.at(1)));
          }},
         {QStringLiteral("SetShowHumidy"),
          [this](const Command &c) {
-             emit m_trans->update_showHumidy(c.toInt(1));
+             emit m_trans->update_showHumidy(showSwitch(c.at(1)));
          }},
         {QStringLiteral("SetVolume"),
          [this](const Command &c) {

@@ -101,6 +101,68 @@
     </message>
 </context>
 <context>
+    <name>CtrlBackground</name>
+    <message>
+        <source>壁纸设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CtrlTemperature</name>
+    <message>
+        <source>参数设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码错误，请重新输入。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>温度校正</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P过冲参数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全功率温差</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最小压力校准</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>校准重量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最大压力校准</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>累计清零</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存参数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请确认是否清空统计数据？</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EditInformation</name>
     <message>
         <source>用户:</source>
@@ -576,6 +638,32 @@
     </message>
 </context>
 <context>
+    <name>beepsetting</name>
+    <message>
+        <source>蜂鸣设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>启用按键蜂鸣</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>倒计时蜂鸣</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>brightSetting</name>
+    <message>
+        <source>亮度调节</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>亮度</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>gallery</name>
     <message>
         <source>参数设置</source>
@@ -603,6 +691,21 @@
     </message>
     <message>
         <source>保存参数</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>language</name>
+    <message>
+        <source>语言切换</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>切换语言</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请确认是否切换语言？</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -727,6 +830,36 @@
     </message>
     <message>
         <source>E05:休眠状态,1小时无任何操作自动进入休眠并停止加热</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>showsetting</name>
+    <message>
+        <source>参数设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示环境温度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示环境湿度</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>volumeSetting</name>
+    <message>
+        <source>音量设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>音量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>播报音频</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -101,6 +101,68 @@
     </message>
 </context>
 <context>
+    <name>CtrlBackground</name>
+    <message>
+        <source>壁纸设置</source>
+        <translation>Wallpaper</translation>
+    </message>
+</context>
+<context>
+    <name>CtrlTemperature</name>
+    <message>
+        <source>参数设置</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>密码错误</source>
+        <translation>Wrong password</translation>
+    </message>
+    <message>
+        <source>密码错误，请重新输入。</source>
+        <translation>Wrong password. Please enter it again.</translation>
+    </message>
+    <message>
+        <source>温度校正</source>
+        <translation>Temperature correction</translation>
+    </message>
+    <message>
+        <source>P过冲参数</source>
+        <translation>Overshoot P</translation>
+    </message>
+    <message>
+        <source>全功率温差</source>
+        <translation>Full-power temp. difference</translation>
+    </message>
+    <message>
+        <source>最小压力校准</source>
+        <translation>Calibrate minimum pressure</translation>
+    </message>
+    <message>
+        <source>校准重量</source>
+        <translation>Calibration weight</translation>
+    </message>
+    <message>
+        <source>最大压力校准</source>
+        <translation>Calibrate maximum pressure</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>累计清零</source>
+        <translation>Reset totals</translation>
+    </message>
+    <message>
+        <source>保存参数</source>
+        <translation>Save parameters</translation>
+    </message>
+    <message>
+        <source>请确认是否清空统计数据？</source>
+        <translation>Clear the production statistics?</translation>
+    </message>
+</context>
+<context>
     <name>EditInformation</name>
     <message>
         <source>用户:</source>
@@ -576,10 +638,36 @@
     </message>
 </context>
 <context>
+    <name>beepsetting</name>
+    <message>
+        <source>蜂鸣设置</source>
+        <translation>Beeper settings</translation>
+    </message>
+    <message>
+        <source>启用按键蜂鸣</source>
+        <translation>Beep on key press</translation>
+    </message>
+    <message>
+        <source>倒计时蜂鸣</source>
+        <translation>Countdown beep</translation>
+    </message>
+</context>
+<context>
+    <name>brightSetting</name>
+    <message>
+        <source>亮度调节</source>
+        <translation>Screen brightness</translation>
+    </message>
+    <message>
+        <source>亮度</source>
+        <translation>Brightness</translation>
+    </message>
+</context>
+<context>
     <name>gallery</name>
     <message>
         <source>参数设置</source>
-        <translation type="unfinished" />
+        <translation>Parameters</translation>
     </message>
     <message>
         <source>温度补偿</source>
@@ -591,19 +679,34 @@
     </message>
     <message>
         <source>启用按键蜂鸣</source>
-        <translation type="unfinished" />
+        <translation>Beep on key press</translation>
     </message>
     <message>
         <source>倒计时蜂鸣</source>
-        <translation type="unfinished" />
+        <translation>Countdown beep</translation>
     </message>
     <message>
         <source>亮度</source>
-        <translation type="unfinished" />
+        <translation>Brightness</translation>
     </message>
     <message>
         <source>保存参数</source>
-        <translation type="unfinished" />
+        <translation>Save parameters</translation>
+    </message>
+</context>
+<context>
+    <name>language</name>
+    <message>
+        <source>语言切换</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>切换语言</source>
+        <translation>Change language</translation>
+    </message>
+    <message>
+        <source>请确认是否切换语言？</source>
+        <translation>Do you want to change the language?</translation>
     </message>
 </context>
 <context>
@@ -728,6 +831,36 @@
     <message>
         <source>E05:休眠状态,1小时无任何操作自动进入休眠并停止加热</source>
         <translation>E05: Sleep – no operation for 1 hour, heating stopped</translation>
+    </message>
+</context>
+<context>
+    <name>showsetting</name>
+    <message>
+        <source>参数设置</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>显示环境温度</source>
+        <translation>Show ambient temperature</translation>
+    </message>
+    <message>
+        <source>显示环境湿度</source>
+        <translation>Show ambient humidity</translation>
+    </message>
+</context>
+<context>
+    <name>volumeSetting</name>
+    <message>
+        <source>音量设置</source>
+        <translation>Volume settings</translation>
+    </message>
+    <message>
+        <source>音量</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>播报音频</source>
+        <translation>Play announcement</translation>
     </message>
 </context>
 <context>

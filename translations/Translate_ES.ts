@@ -101,6 +101,68 @@
     </message>
 </context>
 <context>
+    <name>CtrlBackground</name>
+    <message>
+        <source>壁纸设置</source>
+        <translation>Fondo de pantalla</translation>
+    </message>
+</context>
+<context>
+    <name>CtrlTemperature</name>
+    <message>
+        <source>参数设置</source>
+        <translation>Parámetros</translation>
+    </message>
+    <message>
+        <source>密码错误</source>
+        <translation>Contraseña incorrecta</translation>
+    </message>
+    <message>
+        <source>密码错误，请重新输入。</source>
+        <translation>Contraseña incorrecta. Introdúzcala de nuevo.</translation>
+    </message>
+    <message>
+        <source>温度校正</source>
+        <translation>Corrección de temperatura</translation>
+    </message>
+    <message>
+        <source>P过冲参数</source>
+        <translation>Sobreimpulso P</translation>
+    </message>
+    <message>
+        <source>全功率温差</source>
+        <translation>Dif. a plena potencia</translation>
+    </message>
+    <message>
+        <source>最小压力校准</source>
+        <translation>Calibrar presión mínima</translation>
+    </message>
+    <message>
+        <source>校准重量</source>
+        <translation>Peso de calibración</translation>
+    </message>
+    <message>
+        <source>最大压力校准</source>
+        <translation>Calibrar presión máxima</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>累计清零</source>
+        <translation>Poner totales a cero</translation>
+    </message>
+    <message>
+        <source>保存参数</source>
+        <translation>Guardar parámetros</translation>
+    </message>
+    <message>
+        <source>请确认是否清空统计数据？</source>
+        <translation>¿Borrar las estadísticas de producción?</translation>
+    </message>
+</context>
+<context>
     <name>EditInformation</name>
     <message>
         <source>用户:</source>
@@ -576,10 +638,36 @@
     </message>
 </context>
 <context>
+    <name>beepsetting</name>
+    <message>
+        <source>蜂鸣设置</source>
+        <translation>Ajustes de pitido</translation>
+    </message>
+    <message>
+        <source>启用按键蜂鸣</source>
+        <translation>Pitido al pulsar las teclas</translation>
+    </message>
+    <message>
+        <source>倒计时蜂鸣</source>
+        <translation>Pitido de la cuenta atrás</translation>
+    </message>
+</context>
+<context>
+    <name>brightSetting</name>
+    <message>
+        <source>亮度调节</source>
+        <translation>Brillo de la pantalla</translation>
+    </message>
+    <message>
+        <source>亮度</source>
+        <translation>Brillo</translation>
+    </message>
+</context>
+<context>
     <name>gallery</name>
     <message>
         <source>参数设置</source>
-        <translation type="unfinished" />
+        <translation>Parámetros</translation>
     </message>
     <message>
         <source>温度补偿</source>
@@ -591,19 +679,34 @@
     </message>
     <message>
         <source>启用按键蜂鸣</source>
-        <translation type="unfinished" />
+        <translation>Pitido al pulsar las teclas</translation>
     </message>
     <message>
         <source>倒计时蜂鸣</source>
-        <translation type="unfinished" />
+        <translation>Pitido de la cuenta atrás</translation>
     </message>
     <message>
         <source>亮度</source>
-        <translation type="unfinished" />
+        <translation>Brillo</translation>
     </message>
     <message>
         <source>保存参数</source>
-        <translation type="unfinished" />
+        <translation>Guardar parámetros</translation>
+    </message>
+</context>
+<context>
+    <name>language</name>
+    <message>
+        <source>语言切换</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>切换语言</source>
+        <translation>Cambiar idioma</translation>
+    </message>
+    <message>
+        <source>请确认是否切换语言？</source>
+        <translation>¿Desea cambiar el idioma?</translation>
     </message>
 </context>
 <context>
@@ -728,6 +831,36 @@
     <message>
         <source>E05:休眠状态,1小时无任何操作自动进入休眠并停止加热</source>
         <translation>E05: Reposo – 1 hora sin uso, calentamiento detenido</translation>
+    </message>
+</context>
+<context>
+    <name>showsetting</name>
+    <message>
+        <source>参数设置</source>
+        <translation>Parámetros</translation>
+    </message>
+    <message>
+        <source>显示环境温度</source>
+        <translation>Mostrar la temperatura ambiente</translation>
+    </message>
+    <message>
+        <source>显示环境湿度</source>
+        <translation>Mostrar la humedad ambiente</translation>
+    </message>
+</context>
+<context>
+    <name>volumeSetting</name>
+    <message>
+        <source>音量设置</source>
+        <translation>Ajuste de volumen</translation>
+    </message>
+    <message>
+        <source>音量</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>播报音频</source>
+        <translation>Reproducir aviso</translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,68 @@
     </message>
 </context>
 <context>
+    <name>CtrlBackground</name>
+    <message>
+        <source>壁纸设置</source>
+        <translation>Fond d'écran</translation>
+    </message>
+</context>
+<context>
+    <name>CtrlTemperature</name>
+    <message>
+        <source>参数设置</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>密码错误</source>
+        <translation>Mot de passe incorrect</translation>
+    </message>
+    <message>
+        <source>密码错误，请重新输入。</source>
+        <translation>Mot de passe incorrect. Veuillez le saisir à nouveau.</translation>
+    </message>
+    <message>
+        <source>温度校正</source>
+        <translation>Correction de température</translation>
+    </message>
+    <message>
+        <source>P过冲参数</source>
+        <translation>Dépassement P</translation>
+    </message>
+    <message>
+        <source>全功率温差</source>
+        <translation>Écart pleine puissance</translation>
+    </message>
+    <message>
+        <source>最小压力校准</source>
+        <translation>Étalonner la pression min.</translation>
+    </message>
+    <message>
+        <source>校准重量</source>
+        <translation>Poids d'étalonnage</translation>
+    </message>
+    <message>
+        <source>最大压力校准</source>
+        <translation>Étalonner la pression max.</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>累计清零</source>
+        <translation>Remettre les totaux à zéro</translation>
+    </message>
+    <message>
+        <source>保存参数</source>
+        <translation>Enregistrer les paramètres</translation>
+    </message>
+    <message>
+        <source>请确认是否清空统计数据？</source>
+        <translation>Effacer les statistiques de production ?</translation>
+    </message>
+</context>
+<context>
     <name>EditInformation</name>
     <message>
         <source>用户:</source>
@@ -576,10 +638,36 @@
     </message>
 </context>
 <context>
+    <name>beepsetting</name>
+    <message>
+        <source>蜂鸣设置</source>
+        <translation>Réglage des bips</translation>
+    </message>
+    <message>
+        <source>启用按键蜂鸣</source>
+        <translation>Bip à l'appui des touches</translation>
+    </message>
+    <message>
+        <source>倒计时蜂鸣</source>
+        <translation>Bip du compte à rebours</translation>
+    </message>
+</context>
+<context>
+    <name>brightSetting</name>
+    <message>
+        <source>亮度调节</source>
+        <translation>Luminosité de l'écran</translation>
+    </message>
+    <message>
+        <source>亮度</source>
+        <translation>Luminosité</translation>
+    </message>
+</context>
+<context>
     <name>gallery</name>
     <message>
         <source>参数设置</source>
-        <translation type="unfinished" />
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>温度补偿</source>
@@ -591,19 +679,34 @@
     </message>
     <message>
         <source>启用按键蜂鸣</source>
-        <translation type="unfinished" />
+        <translation>Bip à l'appui des touches</translation>
     </message>
     <message>
         <source>倒计时蜂鸣</source>
-        <translation type="unfinished" />
+        <translation>Bip du compte à rebours</translation>
     </message>
     <message>
         <source>亮度</source>
-        <translation type="unfinished" />
+        <translation>Luminosité</translation>
     </message>
     <message>
         <source>保存参数</source>
-        <translation type="unfinished" />
+        <translation>Enregistrer les paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>language</name>
+    <message>
+        <source>语言切换</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>切换语言</source>
+        <translation>Changer de langue</translation>
+    </message>
+    <message>
+        <source>请确认是否切换语言？</source>
+        <translation>Voulez-vous changer de langue ?</translation>
     </message>
 </context>
 <context>
@@ -728,6 +831,36 @@
     <message>
         <source>E05:休眠状态,1小时无任何操作自动进入休眠并停止加热</source>
         <translation>E05 : veille – aucune action pendant 1 heure, chauffe arrêtée</translation>
+    </message>
+</context>
+<context>
+    <name>showsetting</name>
+    <message>
+        <source>参数设置</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>显示环境温度</source>
+        <translation>Afficher la température ambiante</translation>
+    </message>
+    <message>
+        <source>显示环境湿度</source>
+        <translation>Afficher l'humidité ambiante</translation>
+    </message>
+</context>
+<context>
+    <name>volumeSetting</name>
+    <message>
+        <source>音量设置</source>
+        <translation>Réglage du volume</translation>
+    </message>
+    <message>
+        <source>音量</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>播报音频</source>
+        <translation>Lire l'annonce</translation>
     </message>
 </context>
 <context>

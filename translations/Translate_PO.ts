@@ -101,6 +101,68 @@
     </message>
 </context>
 <context>
+    <name>CtrlBackground</name>
+    <message>
+        <source>壁纸设置</source>
+        <translation>Tapeta</translation>
+    </message>
+</context>
+<context>
+    <name>CtrlTemperature</name>
+    <message>
+        <source>参数设置</source>
+        <translation>Parametry</translation>
+    </message>
+    <message>
+        <source>密码错误</source>
+        <translation>Błędne hasło</translation>
+    </message>
+    <message>
+        <source>密码错误，请重新输入。</source>
+        <translation>Błędne hasło. Wprowadź je ponownie.</translation>
+    </message>
+    <message>
+        <source>温度校正</source>
+        <translation>Korekta temperatury</translation>
+    </message>
+    <message>
+        <source>P过冲参数</source>
+        <translation>Przeregulowanie P</translation>
+    </message>
+    <message>
+        <source>全功率温差</source>
+        <translation>Różnica pełnej mocy</translation>
+    </message>
+    <message>
+        <source>最小压力校准</source>
+        <translation>Kalibruj ciśnienie minimalne</translation>
+    </message>
+    <message>
+        <source>校准重量</source>
+        <translation>Ciężar kalibracyjny</translation>
+    </message>
+    <message>
+        <source>最大压力校准</source>
+        <translation>Kalibruj ciśnienie maksymalne</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Hasło</translation>
+    </message>
+    <message>
+        <source>累计清零</source>
+        <translation>Zeruj liczniki</translation>
+    </message>
+    <message>
+        <source>保存参数</source>
+        <translation>Zapisz parametry</translation>
+    </message>
+    <message>
+        <source>请确认是否清空统计数据？</source>
+        <translation>Wyczyścić statystyki produkcji?</translation>
+    </message>
+</context>
+<context>
     <name>EditInformation</name>
     <message>
         <source>用户:</source>
@@ -576,10 +638,36 @@
     </message>
 </context>
 <context>
+    <name>beepsetting</name>
+    <message>
+        <source>蜂鸣设置</source>
+        <translation>Ustawienia sygnału</translation>
+    </message>
+    <message>
+        <source>启用按键蜂鸣</source>
+        <translation>Dźwięk przy naciśnięciu przycisku</translation>
+    </message>
+    <message>
+        <source>倒计时蜂鸣</source>
+        <translation>Sygnał odliczania</translation>
+    </message>
+</context>
+<context>
+    <name>brightSetting</name>
+    <message>
+        <source>亮度调节</source>
+        <translation>Jasność ekranu</translation>
+    </message>
+    <message>
+        <source>亮度</source>
+        <translation>Jasność</translation>
+    </message>
+</context>
+<context>
     <name>gallery</name>
     <message>
         <source>参数设置</source>
-        <translation type="unfinished" />
+        <translation>Parametry</translation>
     </message>
     <message>
         <source>温度补偿</source>
@@ -591,19 +679,34 @@
     </message>
     <message>
         <source>启用按键蜂鸣</source>
-        <translation type="unfinished" />
+        <translation>Dźwięk przy naciśnięciu przycisku</translation>
     </message>
     <message>
         <source>倒计时蜂鸣</source>
-        <translation type="unfinished" />
+        <translation>Sygnał odliczania</translation>
     </message>
     <message>
         <source>亮度</source>
-        <translation type="unfinished" />
+        <translation>Jasność</translation>
     </message>
     <message>
         <source>保存参数</source>
-        <translation type="unfinished" />
+        <translation>Zapisz parametry</translation>
+    </message>
+</context>
+<context>
+    <name>language</name>
+    <message>
+        <source>语言切换</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>切换语言</source>
+        <translation>Zmiana języka</translation>
+    </message>
+    <message>
+        <source>请确认是否切换语言？</source>
+        <translation>Czy chcesz zmienić język?</translation>
     </message>
 </context>
 <context>
@@ -728,6 +831,36 @@
     <message>
         <source>E05:休眠状态,1小时无任何操作自动进入休眠并停止加热</source>
         <translation>E05: Uśpienie – 1 godzina bez obsługi, grzanie zatrzymane</translation>
+    </message>
+</context>
+<context>
+    <name>showsetting</name>
+    <message>
+        <source>参数设置</source>
+        <translation>Parametry</translation>
+    </message>
+    <message>
+        <source>显示环境温度</source>
+        <translation>Pokaż temperaturę otoczenia</translation>
+    </message>
+    <message>
+        <source>显示环境湿度</source>
+        <translation>Pokaż wilgotność otoczenia</translation>
+    </message>
+</context>
+<context>
+    <name>volumeSetting</name>
+    <message>
+        <source>音量设置</source>
+        <translation>Ustawienia głośności</translation>
+    </message>
+    <message>
+        <source>音量</source>
+        <translation>Głośność</translation>
+    </message>
+    <message>
+        <source>播报音频</source>
+        <translation>Odtwórz komunikat</translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,68 @@
     </message>
 </context>
 <context>
+    <name>CtrlBackground</name>
+    <message>
+        <source>壁纸设置</source>
+        <translation>Papel de parede</translation>
+    </message>
+</context>
+<context>
+    <name>CtrlTemperature</name>
+    <message>
+        <source>参数设置</source>
+        <translation>Parâmetros</translation>
+    </message>
+    <message>
+        <source>密码错误</source>
+        <translation>Senha incorreta</translation>
+    </message>
+    <message>
+        <source>密码错误，请重新输入。</source>
+        <translation>Senha incorreta. Digite-a novamente.</translation>
+    </message>
+    <message>
+        <source>温度校正</source>
+        <translation>Correção de temperatura</translation>
+    </message>
+    <message>
+        <source>P过冲参数</source>
+        <translation>Sobressinal P</translation>
+    </message>
+    <message>
+        <source>全功率温差</source>
+        <translation>Dif. a plena potência</translation>
+    </message>
+    <message>
+        <source>最小压力校准</source>
+        <translation>Calibrar pressão mínima</translation>
+    </message>
+    <message>
+        <source>校准重量</source>
+        <translation>Peso de calibração</translation>
+    </message>
+    <message>
+        <source>最大压力校准</source>
+        <translation>Calibrar pressão máxima</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Senha</translation>
+    </message>
+    <message>
+        <source>累计清零</source>
+        <translation>Zerar totais</translation>
+    </message>
+    <message>
+        <source>保存参数</source>
+        <translation>Salvar parâmetros</translation>
+    </message>
+    <message>
+        <source>请确认是否清空统计数据？</source>
+        <translation>Limpar as estatísticas de produção?</translation>
+    </message>
+</context>
+<context>
     <name>EditInformation</name>
     <message>
         <source>用户:</source>
@@ -576,10 +638,36 @@
     </message>
 </context>
 <context>
+    <name>beepsetting</name>
+    <message>
+        <source>蜂鸣设置</source>
+        <translation>Configurações do bipe</translation>
+    </message>
+    <message>
+        <source>启用按键蜂鸣</source>
+        <translation>Bipe ao tocar nas teclas</translation>
+    </message>
+    <message>
+        <source>倒计时蜂鸣</source>
+        <translation>Bipe da contagem regressiva</translation>
+    </message>
+</context>
+<context>
+    <name>brightSetting</name>
+    <message>
+        <source>亮度调节</source>
+        <translation>Brilho da tela</translation>
+    </message>
+    <message>
+        <source>亮度</source>
+        <translation>Brilho</translation>
+    </message>
+</context>
+<context>
     <name>gallery</name>
     <message>
         <source>参数设置</source>
-        <translation type="unfinished" />
+        <translation>Parâmetros</translation>
     </message>
     <message>
         <source>温度补偿</source>
@@ -591,19 +679,34 @@
     </message>
     <message>
         <source>启用按键蜂鸣</source>
-        <translation type="unfinished" />
+        <translation>Bipe ao tocar nas teclas</translation>
     </message>
     <message>
         <source>倒计时蜂鸣</source>
-        <translation type="unfinished" />
+        <translation>Bipe da contagem regressiva</translation>
     </message>
     <message>
         <source>亮度</source>
-        <translation type="unfinished" />
+        <translation>Brilho</translation>
     </message>
     <message>
         <source>保存参数</source>
-        <translation type="unfinished" />
+        <translation>Salvar parâmetros</translation>
+    </message>
+</context>
+<context>
+    <name>language</name>
+    <message>
+        <source>语言切换</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>切换语言</source>
+        <translation>Mudar idioma</translation>
+    </message>
+    <message>
+        <source>请确认是否切换语言？</source>
+        <translation>Deseja mudar o idioma?</translation>
     </message>
 </context>
 <context>
@@ -728,6 +831,36 @@
     <message>
         <source>E05:休眠状态,1小时无任何操作自动进入休眠并停止加热</source>
         <translation>E05: Repouso – 1 hora sem uso, aquecimento parado</translation>
+    </message>
+</context>
+<context>
+    <name>showsetting</name>
+    <message>
+        <source>参数设置</source>
+        <translation>Parâmetros</translation>
+    </message>
+    <message>
+        <source>显示环境温度</source>
+        <translation>Mostrar a temperatura ambiente</translation>
+    </message>
+    <message>
+        <source>显示环境湿度</source>
+        <translation>Mostrar a umidade ambiente</translation>
+    </message>
+</context>
+<context>
+    <name>volumeSetting</name>
+    <message>
+        <source>音量设置</source>
+        <translation>Ajuste de volume</translation>
+    </message>
+    <message>
+        <source>音量</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>播报音频</source>
+        <translation>Reproduzir aviso</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,8 @@
 // Side-by-side benchmark of the panel's screens against the smallest Qt Quick program, in one
 // run, offscreen with the software renderer:
 //   1. process start to the first frame (of the work screen for the panel), median of N runs;
-//   2. one show_qml of the work frame and of the application frame, median (in-process);
+//   2. one show_qml of the work frame, the application frame and each settings page, median
+//      (in-process);
 //   3. peak memory (VmHWM) and CPU after 60 s idle, the panel polling the controller simulator.
 // Usage: bench_pressing_ui [runs] [idle seconds]
 #include <QCoreApplication>

@@ -22,6 +22,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlExpression>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QTextCodec>
@@ -102,6 +103,12 @@ const Scene kScenes[] = {
      "Qt.createQmlObject('import QtQuick 2.12; import \"qrc:/Module\"; TextKeyboardPage { title: "
      "qsTr(\"编辑名称\"); initial_text: \"M1\" }', m_root)"},
     {"library.png", "show_qml('qrc:/screenshots/gallery.qml', m_root)"},
+    {"setting_machine_code.png",
+     "var page = show_qml('qrc:/VevOdara_new/Design/Application/Setting/CtrlTemperature.qml', "
+     "m_root); page.titleTaps = 5; page.askingCode = true"},
+    {"setting_machine_unlocked.png",
+     "var page = show_qml('qrc:/VevOdara_new/Design/Application/Setting/CtrlTemperature.qml', "
+     "m_root); page.titleTaps = 5; page.unlocked = true"},
     {"text_keyboard_caps.png",
      "clear_childs(m_root);"
      "var page = Qt.createQmlObject('import QtQuick 2.12; import \"qrc:/Module\"; TextKeyboardPage "
@@ -129,6 +136,22 @@ void settle(int ms)
     }
 }
 
+// True while an image of the window is still being decoded (asynchronous images).
+bool imagesLoading(QQuickItem *item)
+{
+    // Image.Loading of the image types' status enumeration.
+    constexpr int kLoading = 2;
+    const QVariant status = item->property("status");
+    if (item->inherits("QQuickImageBase") && status.toInt() == kLoading)
+        return true;
+    const auto children = item->childItems();
+    for (QQuickItem *child : children) {
+        if (imagesLoading(child))
+            return true;
+    }
+    return false;
+}
+
 bool run(QQmlApplicationEngine &engine, const QString &outDir)
 {
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
@@ -147,6 +170,10 @@ bool run(QQmlApplicationEngine &engine, const QString &outDir)
         }
     };
     auto save = [&](const QString &file) {
+        QElapsedTimer waited;
+        waited.start();
+        while (imagesLoading(window->contentItem()) && waited.elapsed() < 5000)
+            settle(20);
         const QImage image = grab(window);
         const QString path = QDir(outDir).filePath(file);
         if (image.isNull() || !image.save(path)) {

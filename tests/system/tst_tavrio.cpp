@@ -476,6 +476,9 @@ void TestTavrio::screenSignals()
     tavrio.handle_cmd("Qml##GetMachineTime");
     tavrio.handle_cmd("Qml##SetShowTempl##1");
     tavrio.handle_cmd("Qml##SetShowHumidy##0");
+    // The display page's form of the same switches.
+    tavrio.handle_cmd("Qml##SetShowTempl##false");
+    tavrio.handle_cmd("Qml##SetShowHumidy##true");
     // Unknown verbs, other letter case, short commands: nothing happens.
     for (const char *ignored :
          {"Qml##SetShowPara##1", "qml##SetBright##10", "Qml##setbright##10", "Qml#SetBright#10",
@@ -485,6 +488,8 @@ void TestTavrio::screenSignals()
     QVERIFY(QDateTime::fromString(time.first().at(0).toString(), "yyyy-MM-dd HH:mm:ss").isValid());
     QCOMPARE(templ.first().at(0).toInt(), 1);
     QCOMPARE(humidy.first().at(0).toInt(), 0);
+    QCOMPARE(templ.at(1).at(0).toInt(), 0);
+    QCOMPARE(humidy.at(1).at(0).toInt(), 1);
     // "Qml##SetVolume" without its argument reads 0, the screens' silent end.
     QCOMPARE(board.actions, QStringList{"amixer -D hw:audiocodec cset name='digital volume' 40"});
     QCOMPARE(tavrio.get_time().size(), 9);

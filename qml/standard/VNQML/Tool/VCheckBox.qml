@@ -16,6 +16,8 @@ Item {
     property color rect_color: "#3c73b4"
     property color text_color: "black"
     property string curstd: "0"
+    // The state shown while the parameter has never been stored.
+    property string default_value: "0"
     property alias check_box: box
 
     signal click(bool checked)
@@ -33,7 +35,7 @@ Item {
     function fresh_data() {
         if (para_name === "")
             return;
-        var v = cpp_para.try_get_para(para_name, "0");
+        var v = cpp_para.try_get_para(para_name, default_value);
         curstd = v;
         box.checked = v === "1" || v === 1;
     }
