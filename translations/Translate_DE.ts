@@ -671,11 +671,11 @@
     </message>
     <message>
         <source>温度补偿</source>
-        <translation type="unfinished" />
+        <translation>Temperaturkorrektur</translation>
     </message>
     <message>
         <source>超温参数</source>
-        <translation type="unfinished" />
+        <translation>Überschwingen</translation>
     </message>
     <message>
         <source>启用按键蜂鸣</source>

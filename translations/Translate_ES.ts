@@ -671,11 +671,11 @@
     </message>
     <message>
         <source>温度补偿</source>
-        <translation type="unfinished" />
+        <translation>Corrección de temperatura</translation>
     </message>
     <message>
         <source>超温参数</source>
-        <translation type="unfinished" />
+        <translation>Sobreimpulso</translation>
     </message>
     <message>
         <source>启用按键蜂鸣</source>

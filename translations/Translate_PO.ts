@@ -671,11 +671,11 @@
     </message>
     <message>
         <source>温度补偿</source>
-        <translation type="unfinished" />
+        <translation>Korekta temperatury</translation>
     </message>
     <message>
         <source>超温参数</source>
-        <translation type="unfinished" />
+        <translation>Przeregulowanie</translation>
     </message>
     <message>
         <source>启用按键蜂鸣</source>

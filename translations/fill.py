@@ -385,6 +385,11 @@ T = {
     "显示环境湿度": ("Show ambient humidity", "Luftfeuchtigkeit anzeigen",
                "Afficher l'humidité ambiante", "Mostrar la humedad ambiente",
                "Mostrar a umidade ambiente", "Pokaż wilgotność otoczenia"),
+    # Labels of the component gallery.
+    "温度补偿": ("Temperature offset", "Temperaturkorrektur", "Correction de température",
+             "Corrección de temperatura", "Correção de temperatura", "Korekta temperatury"),
+    "超温参数": ("Overshoot", "Überschwingen", "Dépassement", "Sobreimpulso", "Sobreaquecimento",
+             "Przeregulowanie"),
 }
 LANGS = {"EN": 0, "DE": 1, "FR": 2, "ES": 3, "PT": 4, "PO": 5}
 
