@@ -675,7 +675,7 @@
     </message>
     <message>
         <source>超温参数</source>
-        <translation>Sobreaquecimento</translation>
+        <translation>Sobressinal</translation>
     </message>
     <message>
         <source>启用按键蜂鸣</source>

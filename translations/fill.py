@@ -388,7 +388,7 @@ T = {
     # Labels of the component gallery.
     "温度补偿": ("Temperature offset", "Temperaturkorrektur", "Correction de température",
              "Corrección de temperatura", "Correção de temperatura", "Korekta temperatury"),
-    "超温参数": ("Overshoot", "Überschwingen", "Dépassement", "Sobreimpulso", "Sobreaquecimento",
+    "超温参数": ("Overshoot", "Überschwingen", "Dépassement", "Sobreimpulso", "Sobressinal",
              "Przeregulowanie"),
 }
 LANGS = {"EN": 0, "DE": 1, "FR": 2, "ES": 3, "PT": 4, "PO": 5}
