@@ -1,5 +1,6 @@
 #include "baseparameter.h"
 #include "inifile.h"
+#include "targetprogram.h"
 #include "testhome.h"
 
 #include <QtTest>
@@ -38,7 +39,7 @@ void TestPressEndToEnd::panelDrivesSimulatedController()
     QVERIFY(para->save());
 
     QProcess sim;
-    sim.start(QStringLiteral(TAVRIO_SIM), QStringList());
+    startTargetProgram(sim, QStringLiteral(TAVRIO_SIM));
     QVERIFY(sim.waitForStarted());
     QByteArray simOut;
     QVERIFY(waitForOutput(sim, simOut, "\n", 5000));
@@ -53,7 +54,7 @@ void TestPressEndToEnd::panelDrivesSimulatedController()
     env.insert("QT_QUICK_BACKEND", "software");
     panel.setProcessEnvironment(env);
     panel.setProcessChannelMode(QProcess::MergedChannels);
-    panel.start(QStringLiteral(TAVRIO_EXECUTABLE), QStringList());
+    startTargetProgram(panel, QStringLiteral(TAVRIO_EXECUTABLE));
     QVERIFY(panel.waitForStarted());
 
     // The start-up batch, in order, each line accepted by the controller's checksum check.
