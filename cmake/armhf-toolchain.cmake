@@ -16,9 +16,8 @@ set(Qt5_DIR /usr/lib/arm-linux-gnueabihf/cmake/Qt5 CACHE PATH "")
 # Build-time tools run on the build machine: lrelease comes from the native Qt tools.
 set(Qt5LinguistTools_DIR /usr/lib/x86_64-linux-gnu/cmake/Qt5LinguistTools CACHE PATH "")
 
-# CTest and CMake run the target's programs through the emulator. The environment's
-# QEMU_LD_PREFIX is not needed: libc6:armhf puts the loader where the binaries ask for it.
+# CTest and the tests run the build's programs through a wrapper around qemu-user that the build
+# writes (cmake/Emulation.cmake). No QEMU_LD_PREFIX is needed: libc6:armhf puts the loader where
+# the programs ask for it.
 find_program(TAVRIO_QEMU_ARM NAMES qemu-arm qemu-arm-static)
-if(TAVRIO_QEMU_ARM)
-    set(CMAKE_CROSSCOMPILING_EMULATOR ${TAVRIO_QEMU_ARM})
-endif()
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_BINARY_DIR}/qemu-armhf)
