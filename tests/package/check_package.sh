@@ -71,7 +71,8 @@ if command -v systemd-analyze >/dev/null 2>&1; then
     # points into the unpacked tree; everything else (syntax, the units it names) as installed.
     mkdir -p "$work/verify"
     sed "s|/$panel|$work/unpacked/$panel|g" "$u" > "$work/verify/tavrio.service"
-    if out="$(systemd-analyze verify "$work/verify/tavrio.service" 2>&1)"; then
+    # verify only warns about an unknown key or a value it cannot parse: any word fails.
+    if out="$(systemd-analyze verify "$work/verify/tavrio.service" 2>&1)" && [ -z "$out" ]; then
         echo "ok: systemd-analyze verify"
     else
         fail "systemd-analyze verify: $out"
