@@ -81,6 +81,48 @@ else
     echo "skip: systemd-analyze not available"
 fi
 
+# --- The maintainer scripts on a board with a running systemd ------------------------------
+# Copies of the scripts see a stand-in for systemd's run folder and for their control group,
+# and lay data out under a scratch folder; systemctl there only records what it is asked.
+live="$work/live"
+mkdir -p "$live/run-systemd" "$live/bin" "$live/fs/$defaults"
+printf '#!/bin/sh\necho "$*" >> "%s/calls"\n' "$live" > "$live/bin/systemctl"
+chmod +x "$live/bin/systemctl"
+cp -R "$work/unpacked/$defaults/Config" "$live/fs/$defaults/"
+live_script() { # live_script SCRIPT WHERE ARGS...: the scripts' systemctl calls, ";"-joined
+    local script="$1" where="$2"
+    shift 2
+    if [ "$where" = inside ]; then
+        echo "0::/system.slice/tavrio.service" > "$live/cgroup"
+    else
+        echo "0::/user.slice/user-0.slice/session-1.scope" > "$live/cgroup"
+    fi
+    sed -e "s|^systemd_run_dir=.*|systemd_run_dir=$live/run-systemd|" \
+        -e "s|^cgroup_file=.*|cgroup_file=$live/cgroup|" \
+        -e "s|=\"\$root/|=\"$live/fs/|" "$work/control/$script" > "$live/$script"
+    if grep -q '\$root/' "$live/$script"; then
+        echo "unredirected path in $script"
+        return
+    fi
+    : > "$live/calls"
+    PATH="$live/bin:$PATH" DPKG_ROOT="" sh "$live/$script" "$@" > /dev/null 2>&1 || echo "exit $?"
+    tr ' \n' '_;' < "$live/calls"
+}
+# An update started on the panel runs inside the panel's service, which must not be stopped.
+while read -r script where args expected; do
+    got="$(live_script "$script" "$where" "$args")"
+    check "live $script $args from $where panel: ${expected#-}" test "$got" = "${expected#-}"
+done <<'TABLE'
+preinst  outside upgrade   stop_tavrio.service;
+preinst  inside  upgrade   -
+prerm    outside upgrade   stop_tavrio.service;
+prerm    inside  upgrade   -
+prerm    outside remove    stop_tavrio.service;disable_tavrio.service;
+postinst outside configure daemon-reload;enable_tavrio.service;start_tavrio.service;
+postinst inside  configure daemon-reload;enable_tavrio.service;
+TABLE
+check "live first installation lays out the default data" test -f "$live/fs/$panel/Config/global.ini"
+
 # --- Installing into a scratch root -------------------------------------------------------
 root="$work/root"
 mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates" "$root/var/lib/dpkg/triggers" \
