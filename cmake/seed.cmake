@@ -1,5 +1,6 @@
 # Lays out the seed (the default data of a new panel plus generated files) and fills the
-# development project folder from it without overwriting what a run has changed there.
+# development project folder from it (when PROJECT_DIR is given) without overwriting what a run
+# has changed there.
 #   -DDATA_DIR=... -DSEED_DIR=... -DPROJECT_DIR=... -DQM_FILES=a;b -DFONT_FILE=...
 file(REMOVE_RECURSE "${SEED_DIR}")
 file(COPY "${DATA_DIR}/" DESTINATION "${SEED_DIR}" PATTERN "CMakeLists.txt" EXCLUDE)
@@ -13,6 +14,9 @@ if(FONT_FILE AND EXISTS "${FONT_FILE}")
     file(COPY "${FONT_FILE}" DESTINATION "${SEED_DIR}/QML/Fonts")
 endif()
 
+if(NOT PROJECT_DIR)
+    return()
+endif()
 file(GLOB_RECURSE seeded RELATIVE "${SEED_DIR}" "${SEED_DIR}/*")
 foreach(rel IN LISTS seeded)
     if(NOT EXISTS "${PROJECT_DIR}/${rel}")

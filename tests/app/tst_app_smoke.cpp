@@ -1,4 +1,5 @@
 #include "inifile.h"
+#include "targetprogram.h"
 #include "testhome.h"
 
 #include <QtTest>
@@ -24,7 +25,7 @@ void TestAppSmoke::startsAndKeepsRunning()
     env.insert("QT_QUICK_BACKEND", "software");
     panel.setProcessEnvironment(env);
     panel.setProcessChannelMode(QProcess::MergedChannels);
-    panel.start(QStringLiteral(TAVRIO_EXECUTABLE), QStringList());
+    startTargetProgram(panel, QStringLiteral(TAVRIO_EXECUTABLE));
     QVERIFY(panel.waitForStarted());
 
     // Up: the log records the application object and the window loads without QML errors.

@@ -1,6 +1,7 @@
 #include "basemodule.h"
 #include "baseparameter.h"
 #include "inifile.h"
+#include "targetprogram.h"
 #include "testhome.h"
 
 #include <QtTest>
@@ -98,7 +99,8 @@ void TestParameters::survivesKillDuringWrites()
     TestHome home;
     for (int attempt = 0; attempt < 3; ++attempt) {
         QProcess writer;
-        writer.start(QCoreApplication::applicationFilePath(), {"--writer", home.configDir()});
+        startTargetProgram(writer, QCoreApplication::applicationFilePath(),
+                           {"--writer", home.configDir()});
         QVERIFY(writer.waitForStarted());
         QVERIFY2(writer.waitForReadyRead(30000), writer.readAllStandardError().constData());
         QTest::qWait(20 + attempt * 37);

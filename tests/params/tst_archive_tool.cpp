@@ -1,4 +1,5 @@
 #include "archivebytes.h"
+#include "targetprogram.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -30,7 +31,7 @@ TestArchiveTool::Run TestArchiveTool::run(const QStringList &args) const
 {
     QProcess process;
     process.setWorkingDirectory(m_dir.path());
-    process.start(TAVRIO_ARCHIVE_TOOL, args);
+    startTargetProgram(process, QStringLiteral(TAVRIO_ARCHIVE_TOOL), args);
     Run result;
     if (!process.waitForFinished(20000))
         return result;

@@ -13,11 +13,16 @@
 #include <memory>
 
 namespace {
+// The lines the controller was given, in order. A line goes out again on every tick until its
+// acknowledgement is read, so a slow machine may see one twice in a row: that is the same line.
 QStringList bodies(const QList<QByteArray> &lines)
 {
     QStringList out;
-    for (const QByteArray &line : lines)
-        out << QString::fromLatin1(line.left(line.lastIndexOf('*')));
+    for (const QByteArray &line : lines) {
+        const QString body = QString::fromLatin1(line.left(line.lastIndexOf('*')));
+        if (out.isEmpty() || out.last() != body)
+            out << body;
+    }
     return out;
 }
 
@@ -108,7 +113,8 @@ void TestMotion::startWritesSetPointsThenPolls()
     start();
     QCOMPARE(bodies(m_peer->writes()),
              QStringList({"$100=1800", "$102=15", "$106=0", "$107=20", "$108=5"}));
-    QCOMPARE(m_peer->lines.indexOf("$?"), 5); // the poll starts after the last acknowledgement
+    // The poll starts after the last acknowledgement.
+    QCOMPARE(m_peer->lines.indexOf("$?"), m_peer->lines.lastIndexOf(m_peer->writes().last()) + 1);
     QCOMPARE(m_motion->try_get_ini_para("m_nTempUp", ""), QString("1"));
     QCOMPARE(m_board->actions.value(0),
              QString("ifconfig eth0 192.168.0.11 netmask 255.255.255.0"));

@@ -1,5 +1,6 @@
 #include "baseparameter.h"
 #include "inifile.h"
+#include "targetprogram.h"
 #include "testhome.h"
 
 #include <QtTest>
@@ -25,6 +26,22 @@ bool waitForOutput(QProcess &process, QByteArray &seen, const QByteArray &text, 
         },
         ms);
 }
+
+// The simulator's lines with a line repeated right after itself counted once: the panel sends a
+// line again on every tick until the acknowledgement is read, which a busy machine may delay.
+QByteArray withoutRepeats(const QByteArray &output)
+{
+    QByteArray result;
+    QByteArray previous;
+    const QList<QByteArray> lines = output.split('\n');
+    for (const QByteArray &line : lines) {
+        if (!result.isEmpty() && line == previous)
+            continue;
+        result += line + '\n';
+        previous = line;
+    }
+    return result;
+}
 } // namespace
 
 void TestPressEndToEnd::panelDrivesSimulatedController()
@@ -38,7 +55,7 @@ void TestPressEndToEnd::panelDrivesSimulatedController()
     QVERIFY(para->save());
 
     QProcess sim;
-    sim.start(QStringLiteral(TAVRIO_SIM), QStringList());
+    startTargetProgram(sim, QStringLiteral(TAVRIO_SIM));
     QVERIFY(sim.waitForStarted());
     QByteArray simOut;
     QVERIFY(waitForOutput(sim, simOut, "\n", 5000));
@@ -53,12 +70,13 @@ void TestPressEndToEnd::panelDrivesSimulatedController()
     env.insert("QT_QUICK_BACKEND", "software");
     panel.setProcessEnvironment(env);
     panel.setProcessChannelMode(QProcess::MergedChannels);
-    panel.start(QStringLiteral(TAVRIO_EXECUTABLE), QStringList());
+    startTargetProgram(panel, QStringLiteral(TAVRIO_EXECUTABLE));
     QVERIFY(panel.waitForStarted());
 
     // The start-up batch, in order, each line accepted by the controller's checksum check.
     QVERIFY2(waitForOutput(sim, simOut, "rx $108=0\n", 20000), simOut.constData());
-    QVERIFY2(simOut.contains("rx $100=1600\nrx $102=1\nrx $106=0\nrx $107=20\nrx $108=0\n"),
+    QVERIFY2(withoutRepeats(simOut).contains(
+                 "rx $100=1600\nrx $102=1\nrx $106=0\nrx $107=20\nrx $108=0\n"),
              simOut.constData());
     QVERIFY(!simOut.contains("rx-bad"));
 

@@ -237,12 +237,12 @@ Item {
             var frame = layer("m_root").children[0];
             var background = findChild(frame, "frameBackground");
             compare(String(background.source), "qrc:/VevOdara_new/Image/壁纸3.png");
-            // The start-up prefetch may still be decoding the same picture on the image thread;
-            // the frame's picture then completes with it.
-            tryCompare(background, "status", Image.Ready);
+            // The window's prefetch may still be decoding the start wallpaper (a slow board, or
+            // emulation): the frame's picture then joins it and is ready when it is.
+            tryCompare(background, "status", Image.Ready, 10000);
             cpp_signal.update_vevodara_Backimg("bk_0.png");
             compare(String(background.source), "qrc:/VevOdara_new/Image/bk_0.png");
-            tryCompare(background, "status", Image.Ready);
+            tryCompare(background, "status", Image.Ready, 10000);
         }
     }
 }
