@@ -64,11 +64,21 @@ void TestProtocol::takesLastCompleteLine_data()
     QTest::addColumn<QString>("received");
     QTest::addColumn<bool>("taken");
     QTest::addColumn<QString>("line");
-    QTest::newRow("no line feed yet") << "$99=1" << false << "";
-    QTest::newRow("one line") << "$99=1\n" << true << "$99=1";
-    QTest::newRow("two lines: the later") << "$99=1\n$99=2\n" << true << "$99=2";
-    QTest::newRow("partial after the line") << "$99=1\n$99=" << true << "$99=1";
-    QTest::newRow("bare line feed") << "\n" << true << "";
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("no line feed yet") << "$99=1" << false << ""
+                                      << "$99=1";
+    QTest::newRow("one line") << "$99=1\n"
+                              << true << "$99=1"
+                              << "";
+    QTest::newRow("two lines: the later") << "$99=1\n$99=2\n"
+                                          << true << "$99=2"
+                                          << "";
+    // The start of the next line stays: the rest of it comes with the next read.
+    QTest::newRow("partial after the line") << "$99=1\n$99=" << true << "$99=1"
+                                            << "$99=";
+    QTest::newRow("bare line feed") << "\n"
+                                    << true << ""
+                                    << "";
 }
 
 void TestProtocol::takesLastCompleteLine()
@@ -76,11 +86,12 @@ void TestProtocol::takesLastCompleteLine()
     QFETCH(QString, received);
     QFETCH(bool, taken);
     QFETCH(QString, line);
+    QFETCH(QString, kept);
     QString accumulated = received;
     QString got;
     QCOMPARE(takeLastLine(accumulated, &got), taken);
     QCOMPARE(got, line);
-    QCOMPARE(accumulated, taken ? QString() : received); // kept until a line is complete
+    QCOMPARE(accumulated, kept);
 }
 
 void TestProtocol::parsesStatusLine_data()
