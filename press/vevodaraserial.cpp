@@ -75,8 +75,9 @@ void VevOdaraSerial::init()
     if (!m_ReopenTimer) {
         m_ReopenTimer = new QTimer();
         connect(m_ReopenTimer, &QTimer::timeout, this, [this] {
-            if (!m_bIsSerialOpen)
-                OpenSerial();
+            // A device that no longer opens is gone: no more tries.
+            if (!m_bIsSerialOpen && OpenSerial() != 0)
+                m_ReopenTimer->stop();
         });
     }
 }
@@ -194,13 +195,16 @@ void VevOdaraSerial::onPortError(QSerialPort::SerialPortError error)
         return;
     if (!m_bIsSerialOpen)
         return;
-    linkFault(serial->errorString());
+    // The device is gone: it stays closed until it is opened again on purpose. (Off the panel
+    // its name may soon belong to another program's terminal.)
+    linkFault(serial->errorString(), false);
 }
 
-void VevOdaraSerial::linkFault(const QString &why)
+void VevOdaraSerial::linkFault(const QString &why, bool reopen)
 {
     elog(QStringLiteral("串口断开: ") + why);
     m_bIsSerialOpen = false;
+    m_bReopenAfterFault = reopen;
     QMetaObject::invokeMethod(this, &VevOdaraSerial::dropLostPort, Qt::QueuedConnection);
 }
 
@@ -219,7 +223,7 @@ void VevOdaraSerial::dropLostPort()
     m_receiveData.clear();
     writeOpenState(false);
     emit m_trans->update_tportstate(0);
-    if (m_ReopenTimer)
+    if (m_ReopenTimer && m_bReopenAfterFault)
         m_ReopenTimer->start(kReopenMs);
 }
 
@@ -264,7 +268,8 @@ void VevOdaraSerial::DataSend(const QString &text)
     if (serial->bytesToWrite() == 0) {
         m_lastDrain.start();
     } else if (m_lastDrain.elapsed() > kStallMs) {
-        linkFault(QStringLiteral("the port does not take written bytes"));
+        // The device is still there; it is tried again until it opens.
+        linkFault(QStringLiteral("the port does not take written bytes"), true);
         return;
     }
     serial->write(text.toLocal8Bit());

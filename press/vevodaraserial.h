@@ -30,7 +30,7 @@ public:
     // Written bytes that leave the port for this long mean the line is stuck: a link fault. Well
     // under the 15 s of the board's watchdog, which the same thread feeds.
     static constexpr int kStallMs = 3000;
-    // After a link fault the port is tried again this often.
+    // After a stalled port was closed it is tried again this often.
     static constexpr int kReopenMs = 2000;
 
     explicit VevOdaraSerial(const QString &name = QStringLiteral("VevOdaraSerial"));
@@ -131,9 +131,10 @@ private:
     void heardFromController();
     void onSilence();
     void onPortError(QSerialPort::SerialPortError error);
-    void linkFault(const QString &why);
+    void linkFault(const QString &why, bool reopen);
     void dropLostPort();
     void writeOpenState(bool open);
 
     QElapsedTimer m_lastDrain; // since the port last took written bytes
+    bool m_bReopenAfterFault = false;
 };
