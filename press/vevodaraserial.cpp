@@ -546,6 +546,9 @@ void VevOdaraSerial::Qml_cmd(const QString &cmd)
              emit m_trans->update_cur_act_temperature(m_nActTemperature);
              emit m_trans->update_vevodara_ambienttemp(m_nAmbientTemperature);
              emit m_trans->update_vevodara_humidity(m_nHumidity);
+             // Last, so that a screen built while the controller is silent shows no values.
+             if (m_bNotAnswering)
+                 emit m_trans->update_vevodara_noanswer(true);
          }},
         {QStringLiteral("fresh_parameter"),
          [](const Command &) {

@@ -264,6 +264,10 @@
         <source>压力</source>
         <translation>Presión</translation>
     </message>
+    <message>
+        <source>控制器无响应</source>
+        <translation>El controlador no responde</translation>
+    </message>
 </context>
 <context>
     <name>gallery</name>

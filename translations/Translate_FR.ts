@@ -264,6 +264,10 @@
         <source>压力</source>
         <translation>Pression</translation>
     </message>
+    <message>
+        <source>控制器无响应</source>
+        <translation>Le contrôleur ne répond pas</translation>
+    </message>
 </context>
 <context>
     <name>gallery</name>

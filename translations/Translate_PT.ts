@@ -264,6 +264,10 @@
         <source>压力</source>
         <translation>Pressão</translation>
     </message>
+    <message>
+        <source>控制器无响应</source>
+        <translation>O controlador não responde</translation>
+    </message>
 </context>
 <context>
     <name>gallery</name>

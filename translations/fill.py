@@ -124,6 +124,10 @@ T = {
                  "Le nom du matériau ne peut pas être vide",
                  "El nombre del material no puede estar vacío",
                  "O nome do material não pode estar vazio", "Nazwa materiału nie może być pusta"),
+    # The controller link
+    "控制器无响应": ("Controller not responding", "Steuerung antwortet nicht",
+               "Le contrôleur ne répond pas", "El controlador no responde",
+               "O controlador não responde", "Sterownik nie odpowiada"),
 }
 LANGS = {"EN": 0, "DE": 1, "FR": 2, "ES": 3, "PT": 4, "PO": 5}
 
