@@ -68,7 +68,9 @@ Item {
                 verticalAlignment: Text.AlignVCenter
                 text: "\u26a0 " + qsTr("控制器无响应")
                 color: "#ff3b30"
-                elide: Text.ElideRight
+                // Longer languages shrink to fit beside the values.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 14 * sm
                 font.family: localFont.name
                 font.bold: true
                 font.pixelSize: 25 * sm
