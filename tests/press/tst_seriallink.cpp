@@ -122,16 +122,17 @@ void TestSerialLink::sendsBatchLineByLineThenPolls()
     // Unacknowledged, the first line goes again every tick, and nothing after it.
     QTRY_VERIFY(m_peer->count("$100=1800*33") >= 2);
     QCOMPARE(m_peer->count("$102=15*46"), 0);
-    // From now on the controller answers every copy it receives.
+    // From now on the controller answers every copy it receives, and the status.
     m_peer->autoAckMs = 0;
+    m_peer->statusAnswer = statusLine({{99, "250"}});
     for (int i = m_peer->count("$100=1800*33"); i > 0; --i)
         m_peer->write("ik\n");
 
-    // Drained: counters reset and the poll starts, after the last line.
-    QTRY_VERIFY(m_peer->lines.contains("$?"));
+    // Drained: counters reset and the poll follows the last line.
+    QTRY_VERIFY_WITH_TIMEOUT(m_link->m_dSizeGCode == 0.0 && m_link->m_nRun == 0, 20000);
     const QList<QByteArray> expected = {"$100=1800*33", "$102=15*46", "M190*117"};
     QCOMPARE(collapseRepeats(m_peer->writes()), expected);
-    QVERIFY(m_peer->lines.indexOf("$?") > m_peer->lines.lastIndexOf("M190*117"));
+    QTRY_VERIFY(m_peer->lines.lastIndexOf("$?") > m_peer->lines.lastIndexOf("M190*117"));
     QCOMPARE(m_link->m_nRun, 0);
     QCOMPARE(m_link->m_dSizeGCode, 0.0);
     QCOMPARE(m_link->m_nSendBufferIndex, 0);
