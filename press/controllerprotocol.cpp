@@ -22,6 +22,16 @@ QString writeBody(Register reg, const QString &value)
     return QLatin1Char('$') + QString::number(static_cast<int>(reg)) + QLatin1Char('=') + value;
 }
 
+QString batchLine(Register reg, const QString &value)
+{
+    return writeBody(reg, value) + QLatin1Char('\n');
+}
+
+QString batchLine(MachineCommand command)
+{
+    return QLatin1Char('M') + QString::number(static_cast<int>(command)) + QLatin1Char('\n');
+}
+
 int writtenRegister(const QString &line)
 {
     if (!line.startsWith(QLatin1Char('$')))

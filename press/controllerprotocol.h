@@ -39,12 +39,26 @@ enum Register : int
 // The pressure register carries the raw strain-gauge reading in hexadecimal.
 constexpr int kPressureRegister = PressureReading;
 
+// The machine commands: "M" + code.
+enum MachineCommand : int
+{
+    StartCycle = 190, // the work screen's start button
+    StopCycle = 200,  // the work screen's stop button
+};
+
 // The body of a register write: "$" + register + "=" + value.
 QString writeBody(Register reg, const QString &value);
 inline QString writeBody(Register reg, int value)
 {
     return writeBody(reg, QString::number(value));
 }
+// One line of a batch text (see encodeBatch): a register write or a machine command, then "\n".
+QString batchLine(Register reg, const QString &value);
+inline QString batchLine(Register reg, int value)
+{
+    return batchLine(reg, QString::number(value));
+}
+QString batchLine(MachineCommand command);
 // The register a line (framed or not) writes, or -1 for a machine command.
 int writtenRegister(const QString &line);
 

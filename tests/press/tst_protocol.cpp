@@ -17,6 +17,8 @@ private slots:
     void takesLastCompleteLine();
     void parsesStatusLine_data();
     void parsesStatusLine();
+    void registerOfALine_data();
+    void registerOfALine();
 };
 
 void TestProtocol::encodesBatch_data()
@@ -32,6 +34,9 @@ void TestProtocol::encodesBatch_data()
                                                      << QStringList{"$100=1800*33\n", "M190*117\n"};
     QTest::newRow("text after the last line feed is not a line") << "M190" << QStringList{};
     QTest::newRow("empty") << "" << QStringList{};
+    QTest::newRow("named registers and commands")
+        << batchLine(DestTime, 15) + batchLine(StartCycle) + batchLine(Sleep, 1)
+        << QStringList{"$102=15*46\n", "M190*117\n", "$135=1*31\n"};
 }
 
 void TestProtocol::encodesBatch()
@@ -136,6 +141,26 @@ void TestProtocol::parsesStatusLine()
     for (const StatusField &f : qAsConst(parsed))
         got << QStringLiteral("%1=%2").arg(f.reg).arg(f.value);
     QCOMPARE(got.join(' '), fields);
+}
+
+void TestProtocol::registerOfALine_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("reg");
+    QTest::newRow("framed") << "$100=1800*33\n" << 100;
+    QTest::newRow("body") << "$122=0" << 122;
+    QTest::newRow("machine command") << "M190*117\n" << -1;
+    QTest::newRow("no number") << "$=5*1\n" << -1;
+    QTest::newRow("not a number") << "$1a0=5" << -1;
+    QTest::newRow("no dollar") << "100=5" << -1;
+    QTest::newRow("no equals sign") << "$100" << -1;
+}
+
+void TestProtocol::registerOfALine()
+{
+    QFETCH(QString, line);
+    QFETCH(int, reg);
+    QCOMPARE(writtenRegister(line), reg);
 }
 
 QTEST_GUILESS_MAIN(TestProtocol)
