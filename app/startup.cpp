@@ -10,6 +10,9 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QOpenGLContext>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QTextCodec>
 #include <QTranslator>
 
@@ -67,6 +70,22 @@ bool installApplicationFont()
     return true;
 }
 
+bool chooseSceneGraphBackend()
+{
+    // An explicit choice of the renderer stands.
+    if (qEnvironmentVariableIsSet("QT_QUICK_BACKEND") ||
+        qEnvironmentVariableIsSet("QMLSCENE_DEVICE"))
+        return false;
+    // Without OpenGL (a board without a GPU driver, the offscreen platform) the default renderer
+    // cannot make its context and ends the program; the software renderer draws the same screens.
+    QOpenGLContext context;
+    if (context.create())
+        return false;
+    qWarning("no OpenGL context: the screens are drawn by the software renderer");
+    QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+    return true;
+}
+
 void prepareApplication(QApplication &app, QTranslator &translator)
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Some organization"));
@@ -77,6 +96,7 @@ void prepareApplication(QApplication &app, QTranslator &translator)
         QStringLiteral("%1/Config/").arg(Paths::projectDir()));
     installTranslation(app, translator);
     installApplicationFont();
+    chooseSceneGraphBackend();
 }
 
 } // namespace Startup

@@ -20,6 +20,9 @@ QString fontsFolder();
 QString installTranslation(QCoreApplication &app, QTranslator &translator);
 // Sets the application font from the fonts folder; returns false when it keeps the default.
 bool installApplicationFont();
+// Chooses Qt Quick's software renderer when no OpenGL context can be made and the environment
+// names no renderer; must run before the first window. Returns whether it did.
+bool chooseSceneGraphBackend();
 // The start of every program that shows the panel (the panel itself, the screenshot and
 // benchmark tools), in the panel's order: organisation and codec, resource bundles, the global
 // parameter store, translation and font.

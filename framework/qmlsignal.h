@@ -52,6 +52,8 @@ signals:
     void update_vevodara_recvtemp(QString strinfo);
     void update_runvnt(QString strFile, QString strName);
     void enableShowMoveKeyBoard(int nShow);
+    // true while the controller board has not answered for a while (values are stale).
+    void update_vevodara_noanswer(bool bNoAnswer);
 
 private:
     using QObject::QObject;

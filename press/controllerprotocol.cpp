@@ -17,6 +17,31 @@ QString frame(const QString &body)
     return body + QLatin1Char('*') + QString::number(checksum(body)) + QLatin1Char('\n');
 }
 
+QString writeBody(Register reg, const QString &value)
+{
+    return QLatin1Char('$') + QString::number(static_cast<int>(reg)) + QLatin1Char('=') + value;
+}
+
+QString batchLine(Register reg, const QString &value)
+{
+    return writeBody(reg, value) + QLatin1Char('\n');
+}
+
+QString batchLine(MachineCommand command)
+{
+    return QLatin1Char('M') + QString::number(static_cast<int>(command)) + QLatin1Char('\n');
+}
+
+int writtenRegister(const QString &line)
+{
+    if (!line.startsWith(QLatin1Char('$')))
+        return -1;
+    const int eq = line.indexOf(QLatin1Char('='));
+    bool ok = false;
+    const int reg = line.midRef(1, eq - 1).toInt(&ok);
+    return eq > 1 && ok ? reg : -1;
+}
+
 QString formatReal(double value)
 {
     return QString::number(value, 'g', 6);
@@ -50,7 +75,7 @@ bool takeLastLine(QString &accumulated, QString *line)
         return false;
     const int previous = last > 0 ? accumulated.lastIndexOf(QLatin1Char('\n'), last - 1) : -1;
     *line = accumulated.mid(previous + 1, last - previous - 1);
-    accumulated.clear();
+    accumulated.remove(0, last + 1);
     return true;
 }
 
@@ -106,7 +131,7 @@ bool parseStatusLine(const QString &line, QVector<StatusField> *fields)
         StatusField field;
         if (!parseField(line, start, end, &field))
             continue;
-        if (field.reg == 130 && field.value == 0)
+        if (field.reg == ErrorCode && field.value == 0)
             break;
         fields->append(field);
     }

@@ -13,9 +13,54 @@
 namespace ControllerProtocol {
 
 constexpr int kStatusFieldCount = 13;
-// The pressure register carries the raw strain-gauge reading in hexadecimal.
-constexpr int kPressureRegister = 105;
 extern const char kStatusRequest[]; // "$?\n"
+
+// The controller's registers the panel writes or reads.
+enum Register : int
+{
+    ActTemperature = 99,       // status, 0.1 °C
+    DestTemperature = 100,     // write and status, 0.1 °C
+    DestPressure = 101,        // status
+    DestTime = 102,            // write and status, seconds of the active segment
+    RemainingTime = 103,       // status, seconds left of the running countdown
+    PressureReading = 105,     // status, raw strain-gauge count in hexadecimal
+    TemperatureOffset = 106,   // write
+    OvershootP = 107,          // write
+    FullPowerDifference = 108, // write
+    Beep = 109,                // write "1"
+    WorkState = 110,           // status: 0 idle, 1 pressing, 2 emergency stop
+    CountBeep = 111,           // write "1" or "0"
+    AmbientTemperature = 120,  // status, 0.1 °C
+    Humidity = 121,            // status, 0.1 %
+    ProductionCounter = 122,   // write "0" and status
+    ErrorCode = 130,           // status, 0 = none
+    Sleep = 135,               // write "1"
+};
+// The pressure register carries the raw strain-gauge reading in hexadecimal.
+constexpr int kPressureRegister = PressureReading;
+
+// The machine commands: "M" + code.
+enum MachineCommand : int
+{
+    StartCycle = 190, // the work screen's start button
+    StopCycle = 200,  // the work screen's stop button
+};
+
+// The body of a register write: "$" + register + "=" + value.
+QString writeBody(Register reg, const QString &value);
+inline QString writeBody(Register reg, int value)
+{
+    return writeBody(reg, QString::number(value));
+}
+// One line of a batch text (see encodeBatch): a register write or a machine command, then "\n".
+QString batchLine(Register reg, const QString &value);
+inline QString batchLine(Register reg, int value)
+{
+    return batchLine(reg, QString::number(value));
+}
+QString batchLine(MachineCommand command);
+// The register a line (framed or not) writes, or -1 for a machine command.
+int writtenRegister(const QString &line);
 
 // XOR of the Latin-1 codes of every character of body.
 int checksum(const QString &body);
@@ -45,8 +90,9 @@ struct StatusField
 };
 
 // Takes the last complete line out of the accumulated text. Returns false and leaves the text
-// alone while no line feed has arrived; otherwise clears the text (a partial line after the last
-// line feed goes too) and returns the line before the last line feed.
+// alone while no line feed has arrived; otherwise returns the line before the last line feed,
+// drops it and everything before it, and keeps the start of the next line: the port is read as
+// soon as bytes arrive, so a line often comes in two reads.
 bool takeLastLine(QString &accumulated, QString *line);
 
 // Decodes a status line into its register fields, in order. Returns false (fields empty) unless

@@ -22,6 +22,8 @@ const QString kProductionFolder = QStringLiteral("Production");
 const QString kProductionFile = QStringLiteral("ProductionCount.ini");
 } // namespace
 
+using namespace ControllerProtocol;
+
 VevOdaraMotion::VevOdaraMotion(const QString &name)
     : BaseModule(name), m_strTechPath(Paths::configDir() + QStringLiteral("TechLibrary/"))
 {
@@ -143,7 +145,7 @@ QString VevOdaraMotion::destinationLine()
     const bool heating = m_pVevOdaraSerial && tenths >= m_pVevOdaraSerial->m_nActTemperature;
     set_para(QStringLiteral("m_nTempUp"), heating ? QStringLiteral("1") : QStringLiteral("0"),
              kGeneral);
-    return QStringLiteral("$100=") + ControllerProtocol::formatReal(tenths) + QLatin1Char('\n');
+    return batchLine(DestTemperature, formatReal(tenths));
 }
 
 QString VevOdaraMotion::realPara(const char *name) const
@@ -156,8 +158,8 @@ QString VevOdaraMotion::realPara(const char *name) const
 QString VevOdaraMotion::setPointLines()
 {
     const int seconds = try_get_ini_para(QStringLiteral("m_nDestTimer"), "0").toInt();
-    const QString text = destinationLine() + QStringLiteral("$102=%1\n").arg(seconds) +
-                         QStringLiteral("$106=") + realPara("m_dTemperatureOffset") + '\n';
+    const QString text = destinationLine() + batchLine(DestTime, seconds) +
+                         batchLine(TemperatureOffset, realPara("m_dTemperatureOffset"));
     qDebug().noquote() << text;
     return text;
 }
@@ -170,9 +172,10 @@ QString VevOdaraMotion::setParaLines()
         try_get_ini_para(
             separate ? QStringLiteral("m_nDestTimer1") : QStringLiteral("m_nDestTimer"), "0")
             .toInt();
-    return destinationLine() + QStringLiteral("$102=%1\n").arg(seconds) + QStringLiteral("$106=") +
-           realPara("m_dTemperatureOffset") + QStringLiteral("\n$107=") + realPara("m_dTempPID_P") +
-           QStringLiteral("\n$108=") + realPara("m_dTempPID_S") + '\n';
+    return destinationLine() + batchLine(DestTime, seconds) +
+           batchLine(TemperatureOffset, realPara("m_dTemperatureOffset")) +
+           batchLine(OvershootP, realPara("m_dTempPID_P")) +
+           batchLine(FullPowerDifference, realPara("m_dTempPID_S"));
 }
 
 void VevOdaraMotion::setPara()
@@ -194,7 +197,7 @@ void VevOdaraMotion::setDestTimer(const Command &command, bool clearPieceFlag)
     qDebug() << "nDestTimer:" << command.at(1);
     if (clearPieceFlag && m_pVevOdaraSerial)
         m_pVevOdaraSerial->m_nFlagProductAdd = 0;
-    runBatch(QStringLiteral("$102=%1\n").arg(seconds));
+    runBatch(batchLine(DestTime, seconds));
     resetIdle();
 }
 
@@ -217,7 +220,7 @@ void VevOdaraMotion::idleSleep(int n)
         text = setPointLines();
         m_nE05Std = 0;
     } else if (m_nE05Std == 0) {
-        text = QStringLiteral("$135=1\n");
+        text = batchLine(Sleep, 1);
         qDebug().noquote() << "E05 sleep:" << text;
         m_nE05Std = 1;
     }
@@ -306,7 +309,7 @@ void VevOdaraMotion::clearCount()
     set_ini_para(QStringLiteral("m_nTodayProduNum"), QStringLiteral("0"), kGeneral);
     delete_productini();
     create_productini();
-    runBatch(QStringLiteral("$122=0\n"));
+    runBatch(batchLine(ProductionCounter, 0));
     emit m_trans->update_vevodara_workcount(0);
 }
 
@@ -350,14 +353,14 @@ void VevOdaraMotion::Qml_cmd(const QString &cmd)
          }},
         {QStringLiteral("set_temperature"),
          [this](const Command &) {
-             runBatch(destinationLine() + QStringLiteral("$106=") +
-                      realPara("m_dTemperatureOffset") + '\n');
+             runBatch(destinationLine() +
+                      batchLine(TemperatureOffset, realPara("m_dTemperatureOffset")));
              resetIdle();
          }},
         {QStringLiteral("set_time"),
          [this](const Command &) {
-             runBatch(QStringLiteral("$102=%1\n")
-                          .arg(try_get_ini_para(QStringLiteral("m_nDestTimer"), "0").toInt()));
+             runBatch(batchLine(DestTime,
+                                try_get_ini_para(QStringLiteral("m_nDestTimer"), "0").toInt()));
              resetIdle();
          }},
         {QStringLiteral("set_DestTimer"),
@@ -366,27 +369,27 @@ void VevOdaraMotion::Qml_cmd(const QString &cmd)
          }},
         {QStringLiteral("ChangeMaterialPara"),
          [this](const Command &c) {
-             runBatch(QStringLiteral("$100=") + ControllerProtocol::formatReal(c.toDouble(1) * 10) +
-                      QStringLiteral("\n$102=") + c.at(2) + '\n');
+             runBatch(batchLine(DestTemperature, formatReal(c.toDouble(1) * 10)) +
+                      batchLine(DestTime, c.at(2)));
          }},
         {QStringLiteral("autostart"),
          [this](const Command &) {
-             runBatch(QStringLiteral("M190\n"));
+             runBatch(batchLine(StartCycle));
              emit m_trans->update_cur_act_heat_second(
                  try_get_ini_para(QStringLiteral("m_nDestTimer"), "0").toInt());
          }},
         {QStringLiteral("autostop"),
          [this](const Command &) {
-             runBatch(QStringLiteral("M200\n"));
+             runBatch(batchLine(StopCycle));
              emit m_trans->update_print_stopwork();
          }},
         {QStringLiteral("run_Bee"),
          [this](const Command &) {
-             runBatch(QStringLiteral("$109=1\n"));
+             runBatch(batchLine(Beep, 1));
          }},
         {QStringLiteral("CountBee"),
          [this](const Command &c) {
-             runBatch(QStringLiteral("$111=%1\n").arg(c.at(1) == QLatin1String("true") ? 1 : 0));
+             runBatch(batchLine(CountBeep, c.at(1) == QLatin1String("true") ? 1 : 0));
          }},
         {QStringLiteral("clearcount"),
          [this](const Command &) {

@@ -8,14 +8,14 @@
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QSerialPortInfo>
+#include <QSet>
 #include <QTextCodec>
 #include <QTimer>
 
-#include <cmath>
-
 namespace {
-const QString kMotion = QStringLiteral("VevOdaraMotion");
 const QString kGeneral = QStringLiteral("General");
+// Read what the line delivers at once; the handler keeps only the last complete line.
+constexpr qint64 kReadBufferBytes = 64 * 1024;
 } // namespace
 
 VevOdaraSerial::VevOdaraSerial(const QString &name) : BaseModule(name)
@@ -35,6 +35,8 @@ VevOdaraSerial::~VevOdaraSerial()
     delete m_SetTimer;
     delete m_ReadTimer;
     delete m_E04timer;
+    delete m_SilenceTimer;
+    delete m_ReopenTimer;
 }
 
 void VevOdaraSerial::setupPort()
@@ -56,6 +58,27 @@ void VevOdaraSerial::init()
     if (!m_E04timer) {
         m_E04timer = new QTimer();
         connect(m_E04timer, &QTimer::timeout, this, &VevOdaraSerial::E04Timer_update);
+    }
+    m_status.runIndexChanged = [this](int index) {
+        emit update_runIndex(index);
+    };
+    m_status.startHoldOff = [this] {
+        m_E04timer->start(StatusReactions::kHoldOffTickMs);
+    };
+    if (!m_SilenceTimer) {
+        // Armed from the start: a controller that never answers (or no port at all) is shown.
+        m_SilenceTimer = new QTimer();
+        m_SilenceTimer->setSingleShot(true);
+        connect(m_SilenceTimer, &QTimer::timeout, this, &VevOdaraSerial::onSilence);
+        m_SilenceTimer->start(kSilenceMs);
+    }
+    if (!m_ReopenTimer) {
+        m_ReopenTimer = new QTimer();
+        connect(m_ReopenTimer, &QTimer::timeout, this, [this] {
+            // A device that no longer opens is gone: no more tries.
+            if (!m_bIsSerialOpen && OpenSerial() != 0)
+                m_ReopenTimer->stop();
+        });
     }
 }
 
@@ -126,9 +149,15 @@ int VevOdaraSerial::OpenSerial()
     serial->clearError();
     serial->clear();
     m_bIsSerialOpen = true;
+    if (m_ReopenTimer)
+        m_ReopenTimer->stop();
+    m_lastDrain.start();
     connect(serial, &QSerialPort::readyRead, this, &VevOdaraSerial::DataReceived,
             Qt::UniqueConnection);
-    serial->setReadBufferSize(300);
+    connect(
+        serial, &QSerialPort::bytesWritten, this, [this] { m_lastDrain.start(); },
+        Qt::UniqueConnection);
+    serial->setReadBufferSize(kReadBufferBytes);
     if (!m_SetTimer) {
         m_SetTimer = new QTimer();
         connect(m_SetTimer, &QTimer::timeout, this, &VevOdaraSerial::SetTimer_update);
@@ -150,6 +179,8 @@ void VevOdaraSerial::CloseSerial()
         }
     }
     m_bIsSerialOpen = false;
+    if (m_ReopenTimer)
+        m_ReopenTimer->stop(); // closed on purpose: stays closed
     emit m_trans->update_tportstate(0);
 }
 
@@ -164,8 +195,16 @@ void VevOdaraSerial::onPortError(QSerialPort::SerialPortError error)
         return;
     if (!m_bIsSerialOpen)
         return;
-    elog(QStringLiteral("串口断开: ") + serial->errorString());
+    // The device is gone: it stays closed until it is opened again on purpose. (Off the panel
+    // its name may soon belong to another program's terminal.)
+    linkFault(serial->errorString(), false);
+}
+
+void VevOdaraSerial::linkFault(const QString &why, bool reopen)
+{
+    elog(QStringLiteral("串口断开: ") + why);
     m_bIsSerialOpen = false;
+    m_bReopenAfterFault = reopen;
     QMetaObject::invokeMethod(this, &VevOdaraSerial::dropLostPort, Qt::QueuedConnection);
 }
 
@@ -175,12 +214,17 @@ void VevOdaraSerial::dropLostPort()
         return; // opened again meanwhile
     {
         QMutexLocker lock(&m_ComMutex);
-        if (serial->isOpen())
+        if (serial->isOpen()) {
+            // Unsent bytes go: closing a terminal with output pending waits for it to drain.
+            serial->clear();
             serial->close();
+        }
     }
     m_receiveData.clear();
     writeOpenState(false);
     emit m_trans->update_tportstate(0);
+    if (m_ReopenTimer && m_bReopenAfterFault)
+        m_ReopenTimer->start(kReopenMs);
 }
 
 QStringList VevOdaraSerial::availablePortNames()
@@ -218,66 +262,120 @@ void VevOdaraSerial::DataSend(const QString &text)
 {
     if (!m_bIsSerialOpen)
         return;
-    serial->write(text.toLocal8Bit());
-    for (int i = 0; i < m_nMaxRetries; ++i) {
-        if (serial->waitForBytesWritten(30000))
-            break;
-        if (serial->error() != QSerialPort::NoError && serial->error() != QSerialPort::TimeoutError)
-            break;
+    // The port writes in the background as the line takes the bytes; nothing here waits for
+    // it, because this thread also feeds the board's watchdog. A port that has taken nothing
+    // for kStallMs while bytes wait is stuck: it is closed like a hang-up and tried again.
+    if (serial->bytesToWrite() == 0) {
+        m_lastDrain.start();
+    } else if (m_lastDrain.elapsed() > kStallMs) {
+        // The device is still there; it is tried again until it opens.
+        linkFault(QStringLiteral("the port does not take written bytes"), true);
+        return;
     }
+    serial->write(text.toLocal8Bit());
 }
 
 void VevOdaraSerial::StartSetTimer()
 {
-    m_sCurrentSendCode.clear();
+    // A line in flight stays current and is sent again until the controller acknowledges it:
+    // a new batch must not make the panel forget a set-point the controller may not have.
+    m_nResends = 0;
+    if (m_bBatchWaiting) {
+        // The controller is not answering: the new lines wait with the rest and the status keeps
+        // being asked for, so the screen learns when it answers again.
+        m_nRun = 0;
+        if (m_ReadTimer && !m_ReadTimer->isActive())
+            m_ReadTimer->start(m_nStartRead);
+        return;
+    }
     if (m_SetTimer)
         m_SetTimer->start(m_nStartSet);
 }
 
 void VevOdaraSerial::StopReadTimer()
 {
-    if (m_ReadTimer)
+    if (m_ReadTimer && !m_bBatchWaiting)
         m_ReadTimer->stop();
 }
 
 int VevOdaraSerial::enqueue(const QStringList &framedLines)
 {
-    int size = static_cast<int>(m_dSizeGCode);
-    if (size + framedLines.size() > kQueueSlots && m_nSendBufferIndex > 0) {
-        // Slots below the send index have gone out already: move the unsent lines down.
-        const int unsent = size - m_nSendBufferIndex;
-        for (int i = 0; i < unsent; ++i)
-            m_bufferGCodeList[i] = m_bufferGCodeList[m_nSendBufferIndex + i];
-        for (int i = unsent; i < size; ++i)
-            m_bufferGCodeList[i].clear();
-        size = unsent;
+    const int size = static_cast<int>(m_dSizeGCode);
+    int stored = framedLines.size();
+    if (size + framedLines.size() <= kQueueSlots) {
+        for (int i = 0; i < framedLines.size(); ++i)
+            m_bufferGCodeList[size + i] = framedLines.at(i);
+        m_dSizeGCode = size + framedLines.size();
+    } else {
+        // The controller has not taken the queued lines for a long time (or the port was never
+        // open). What it must get in the end is the latest value of each register: an earlier
+        // write superseded by a later one of the same register goes, and if the slots are still
+        // too few, the oldest lines go. Lines already sent are no longer needed here.
+        QStringList lines;
+        for (int i = m_nSendBufferIndex; i < size; ++i)
+            lines << m_bufferGCodeList[i];
+        const int firstNew = lines.size();
+        lines << framedLines;
+        QVector<bool> keep(lines.size(), true);
+        QSet<int> writtenLater;
+        for (int i = lines.size() - 1; i >= 0; --i) {
+            const int reg = ControllerProtocol::writtenRegister(lines.at(i));
+            if (reg < 0)
+                continue;
+            if (writtenLater.contains(reg))
+                keep[i] = false;
+            writtenLater.insert(reg);
+        }
+        QStringList kept;
+        stored = 0;
+        for (int i = 0; i < lines.size(); ++i) {
+            if (keep.at(i)) {
+                kept << lines.at(i);
+                stored += i >= firstNew ? 1 : 0;
+            }
+        }
+        const int superseded = lines.size() - kept.size();
+        int dropped = 0;
+        while (kept.size() > kQueueSlots) {
+            if (kept.size() - stored <= 0)
+                --stored; // a batch larger than the queue itself: its own oldest lines go
+            kept.removeFirst();
+            ++dropped;
+        }
+        wlog(QStringLiteral("send queue full: %1 superseded writes left out, %2 oldest lines "
+                            "dropped")
+                 .arg(superseded)
+                 .arg(dropped));
+        for (int i = 0; i < kQueueSlots; ++i)
+            m_bufferGCodeList[i] = i < kept.size() ? kept.at(i) : QString();
         m_nSendBufferIndex = 0;
+        m_dSizeGCode = kept.size();
     }
-    const int room = kQueueSlots - size;
-    const int stored = qMin(room, framedLines.size());
-    for (int i = 0; i < stored; ++i)
-        m_bufferGCodeList[size + i] = framedLines.at(i);
-    if (stored < framedLines.size()) {
-        // The controller has not taken the earlier lines for a long time (or the port was
-        // never open). The lines already queued go first; the rest of this batch is lost.
-        wlog(QStringLiteral("send queue full: %1 of %2 lines dropped, first %3")
-                 .arg(framedLines.size() - stored)
-                 .arg(framedLines.size())
-                 .arg(framedLines.at(stored).trimmed()));
-    }
-    m_nRun = 1;
+    m_nRun = m_bBatchWaiting ? 0 : 1;
     m_dRunOkGCode = 0;
-    m_dSizeGCode = size + stored;
     return stored;
+}
+
+void VevOdaraSerial::sendCopy()
+{
+    ++m_nCopiesSent;
+    DataSend(m_sCurrentSendCode);
 }
 
 void VevOdaraSerial::SetTimer_update()
 {
     if (!m_sCurrentSendCode.isEmpty()) {
-        DataSend(m_sCurrentSendCode);
+        if (m_nResends >= kMaxResends) {
+            waitForAnswer();
+            return;
+        }
+        ++m_nResends;
+        sendCopy();
     } else if (m_nSendBufferIndex < m_dSizeGCode) {
         m_sCurrentSendCode = m_bufferGCodeList[m_nSendBufferIndex];
-        DataSend(m_sCurrentSendCode);
+        m_nResends = 0;
+        m_nAckNeeded = m_nCopiesSent + 1;
+        sendCopy();
         ++m_nSendBufferIndex;
         Msleep(10);
     } else {
@@ -292,6 +390,55 @@ void VevOdaraSerial::SetTimer_update()
     }
 }
 
+void VevOdaraSerial::waitForAnswer()
+{
+    // The controller has not acknowledged the line for kMaxResends ticks. Resending it for ever
+    // would also stop the status poll, and with it the emergency stop, the error codes and the
+    // temperature on the screen. The line stays current; the poll runs, and the first status
+    // line the controller answers with sends the rest of the batch again.
+    wlog(QStringLiteral("no acknowledgement of %1 after %2 resends; polling until the "
+                        "controller answers")
+             .arg(m_sCurrentSendCode.trimmed())
+             .arg(m_nResends));
+    m_bBatchWaiting = true;
+    m_nRun = 0;
+    m_receiveData.clear();
+    m_SetTimer->stop();
+    if (m_ReadTimer)
+        m_ReadTimer->start(m_nStartRead);
+}
+
+void VevOdaraSerial::resumeBatch()
+{
+    m_bBatchWaiting = false;
+    m_nResends = 0;
+    m_nRun = 1;
+    m_dRunOkGCode = 0;
+    if (m_ReadTimer)
+        m_ReadTimer->stop();
+    if (m_SetTimer)
+        m_SetTimer->start(m_nStartSet);
+}
+
+void VevOdaraSerial::heardFromController()
+{
+    if (m_SilenceTimer)
+        m_SilenceTimer->start(kSilenceMs);
+    if (m_bNotAnswering) {
+        m_bNotAnswering = false;
+        emit m_trans->update_vevodara_noanswer(false);
+    }
+}
+
+void VevOdaraSerial::onSilence()
+{
+    if (m_bNotAnswering)
+        return;
+    m_bNotAnswering = true;
+    wlog(QStringLiteral("the controller does not answer"));
+    emit m_trans->update_vevodara_noanswer(true);
+}
+
 void VevOdaraSerial::ReadTimer_update()
 {
     DataSend(QString::fromLatin1(ControllerProtocol::kStatusRequest));
@@ -299,12 +446,11 @@ void VevOdaraSerial::ReadTimer_update()
 
 void VevOdaraSerial::DataReceived()
 {
-    // Give the rest of a line time to arrive, so that a status line is mostly read in one go.
-    Msleep(30);
     QString chunk;
     while (m_bIsSerialOpen && serial->bytesAvailable() > 0)
         chunk += QString::fromUtf8(serial->readAll());
-    handleReceived(chunk);
+    if (!chunk.isEmpty())
+        handleReceived(chunk);
 }
 
 void VevOdaraSerial::handleReceived(const QString &chunk)
@@ -312,21 +458,24 @@ void VevOdaraSerial::handleReceived(const QString &chunk)
     m_receiveData += chunk;
     if (m_nRun == 1) {
         if (ControllerProtocol::isAcknowledgement(m_receiveData)) {
-            m_sCurrentSendCode.clear();
-            m_dRunOkGCode += 1;
+            ++m_nAcksReceived;
+            heardFromController();
+            if (!m_sCurrentSendCode.isEmpty() && m_nAcksReceived >= m_nAckNeeded) {
+                m_sCurrentSendCode.clear();
+                m_dRunOkGCode += 1;
+            }
         }
         m_receiveData.clear();
         return;
     }
     QString line;
-    if (!ControllerProtocol::takeLastLine(m_receiveData, &line)) {
-        if (m_receiveData.size() > kMaxReceiveChars) {
-            m_receiveData.clear();
-            ++m_nDroppedPartials;
-        }
-        return;
+    const bool complete = ControllerProtocol::takeLastLine(m_receiveData, &line);
+    if (m_receiveData.size() > kMaxReceiveChars) {
+        m_receiveData.clear();
+        ++m_nDroppedPartials;
     }
-    handleStatusLine(line);
+    if (complete)
+        handleStatusLine(line);
 }
 
 void VevOdaraSerial::handleStatusLine(const QString &line)
@@ -334,117 +483,19 @@ void VevOdaraSerial::handleStatusLine(const QString &line)
     QVector<ControllerProtocol::StatusField> fields;
     if (!ControllerProtocol::parseStatusLine(line, &fields))
         return;
-    for (const ControllerProtocol::StatusField &f : qAsConst(fields)) {
-        const int value = static_cast<int>(f.value);
-        switch (f.reg) {
-        case 99:
-            m_nActTemperature = value;
-            emit m_trans->update_cur_act_temperature(f.real());
-            break;
-        case 100:
-            emit m_trans->update_cur_dest_temperature(f.real());
-            break;
-        case 101:
-            emit m_trans->update_cur_dest_pressure(f.real());
-            break;
-        case 102:
-            emit m_trans->update_cur_dest_time(value);
-            break;
-        case 103:
-            emit m_trans->update_cur_act_heat_second(value);
-            if (value == 0 && m_nStartE04Timer == 0) {
-                // The platen lifts at the end of a cycle; the gauge swings for a moment.
-                m_nStartE04Timer = 1;
-                m_nStopDetectE04 = 1;
-                m_nE04Counter = 0;
-                if (m_E04timer)
-                    m_E04timer->start(500);
-            }
-            break;
-        case ControllerProtocol::kPressureRegister: {
-            if (m_nStopDetectE04 == 1)
-                break;
-            m_nPressADC = f.value;
-            if (m_nPressADC < kPressureAlarmBelow)
-                emit m_trans->update_vevodara_ErrorMsg(4);
-            const double weight =
-                static_cast<double>(m_nPressADC - m_nTareValue) * m_dADCratio + 0.05;
-            emit m_trans->update_vevodara_press(std::isfinite(weight) ? std::round(weight) : 0.0);
-            break;
-        }
-        case 110:
-            onWorkState(value);
-            break;
-        case 120:
-            m_nAmbientTemperature = value;
-            emit m_trans->update_vevodara_ambienttemp(f.real());
-            break;
-        case 121:
-            m_nHumidity = value;
-            emit m_trans->update_vevodara_humidity(f.real());
-            break;
-        case 122:
-            onProductionCounter(value);
-            break;
-        case 130:
-            emit m_trans->update_vevodara_ErrorMsg(value); // 0 never arrives: it ends the line
-            break;
-        default:
-            break;
-        }
-    }
-}
-
-void VevOdaraSerial::onWorkState(int state)
-{
-    emit m_trans->update_vevodara_EmergencyForm(state == 2);
-    if (state != 0) {
-        // A running cycle counts as operator activity for the idle sleep.
-        send_cmd(kMotion, QStringLiteral("VevOdaraSerial##ResetE05Count"));
-        emit m_trans->update_vevodara_workui(true);
-        return;
-    }
-    if (m_nFlagProductAdd == 1 &&
-        try_get_ini_para(QStringLiteral("m_nUseSeparateCounter"), "0").toInt() == 1) {
-        m_nFlagProductAdd = 0;
-        const int segments = try_get_ini_para(QStringLiteral("m_nSegmentCount"), "2").toInt();
-        const int current = try_get_ini_para(QStringLiteral("m_nCurCountIndex"), "0").toInt();
-        int next = 0;
-        if (current == 0)
-            next = 1;
-        else if (current > 0 && current < segments - 1)
-            next = current + 1;
-        set_ini_para(QStringLiteral("m_nCurCountIndex"), QString::number(next), kGeneral);
-        const QString seconds =
-            try_get_ini_para(QStringLiteral("m_nDestTimer%1").arg(next + 1), next == 0 ? "0" : "1");
-        send_cmd(kMotion, QStringLiteral("VevOdaraSerial##set_DestTimer##") + seconds);
-        emit update_runIndex(next);
-        qDebug() << "emit update_runIndex"
-                 << "nCurCountIndex=" << next;
-    }
-    emit m_trans->update_vevodara_workui(false);
-}
-
-void VevOdaraSerial::onProductionCounter(int value)
-{
-    // Only a step of one is a pressed piece; a jump or a restart from 0 is shown, not counted.
-    if (value > 0 && value == m_nProductionCount + 1) {
-        m_nProductionCount = value;
-        m_nFlagProductAdd = 1;
-        send_cmd(kMotion,
-                 QStringLiteral("VevOdaraSerial##UpdateProductionData##") + QString::number(value));
-    }
-    emit m_trans->update_vevodara_workcount(value);
+    // The controller answers in order: with its status line every acknowledgement still owed
+    // to an earlier copy has arrived or never will.
+    m_nAcksReceived = m_nCopiesSent;
+    heardFromController();
+    m_status.apply(fields);
+    if (m_bBatchWaiting)
+        resumeBatch();
 }
 
 void VevOdaraSerial::E04Timer_update()
 {
-    if (m_nE04Counter > 2) {
+    if (m_status.holdOffTick())
         m_E04timer->stop();
-        m_nStartE04Timer = 0;
-        m_nStopDetectE04 = 0;
-    }
-    ++m_nE04Counter;
 }
 
 void VevOdaraSerial::handle_cmd(QString cmd)
@@ -495,6 +546,9 @@ void VevOdaraSerial::Qml_cmd(const QString &cmd)
              emit m_trans->update_cur_act_temperature(m_nActTemperature);
              emit m_trans->update_vevodara_ambienttemp(m_nAmbientTemperature);
              emit m_trans->update_vevodara_humidity(m_nHumidity);
+             // Last, so that a screen built while the controller is silent shows no values.
+             if (m_bNotAnswering)
+                 emit m_trans->update_vevodara_noanswer(true);
          }},
         {QStringLiteral("fresh_parameter"),
          [](const Command &) {

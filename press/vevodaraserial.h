@@ -2,7 +2,9 @@
 
 #include "basemodule.h"
 #include "controllerprotocol.h"
+#include "statusreactions.h"
 
+#include <QElapsedTimer>
 #include <QMutex>
 #include <QSerialPort>
 #include <QStringList>
@@ -21,7 +23,15 @@ public:
     // past this many characters the partial line is dropped and decoding resumes after the next
     // line feed. A real status line is well under 200 characters.
     static constexpr int kMaxReceiveChars = 1024;
-    static constexpr qint64 kPressureAlarmBelow = 8400000; // readings below: gauge broken (E04)
+    // Resends of one line before the controller counts as not answering (about a second).
+    static constexpr int kMaxResends = 10;
+    // Without a status line or an acknowledgement for this long the controller is not answering.
+    static constexpr int kSilenceMs = 2000;
+    // Written bytes that leave the port for this long mean the line is stuck: a link fault. Well
+    // under the 15 s of the board's watchdog, which the same thread feeds.
+    static constexpr int kStallMs = 3000;
+    // After a stalled port was closed it is tried again this often.
+    static constexpr int kReopenMs = 2000;
 
     explicit VevOdaraSerial(const QString &name = QStringLiteral("VevOdaraSerial"));
     ~VevOdaraSerial() override;
@@ -42,8 +52,9 @@ public:
     void StopReadTimer();
 
     // Stores framed lines in the queue after the ones already there and switches the receive
-    // handler to acknowledgements. Returns the number of lines stored; lines that do not fit
-    // into the 200 slots are dropped and logged.
+    // handler to acknowledgements. When the 200 slots would overflow, queued writes that a later
+    // write of the same register supersedes are left out, then the oldest lines; the newest lines
+    // always get in. Returns the number of the given lines that are queued.
     int enqueue(const QStringList &framedLines);
     // The receive handler: one received chunk, already read from the port.
     void handleReceived(const QString &chunk);
@@ -67,18 +78,36 @@ public:
     double m_dRunOkGCode = 0;
     int m_nRun = 0;
 
-    // Controller values as last decoded.
-    int m_nActTemperature = 30;
-    int m_nAmbientTemperature = 30;
-    int m_nHumidity = 30;
-    qint64 m_nPressADC = 0;
-    qint64 m_nTareValue = 8407686;
-    double m_dADCratio = 0.000113392;
-    int m_nProductionCount = 0;
-    int m_nFlagProductAdd = 0;
-    int m_nStartE04Timer = 0;
-    int m_nE04Counter = 0;
-    int m_nStopDetectE04 = 0;
+    // The reactions to status lines, and under their usual names the controller values they
+    // keep, which the process module reads and sets.
+    StatusReactions m_status;
+    int &m_nActTemperature = m_status.m_nActTemperature;
+    int &m_nAmbientTemperature = m_status.m_nAmbientTemperature;
+    int &m_nHumidity = m_status.m_nHumidity;
+    qint64 &m_nPressADC = m_status.m_nPressADC;
+    qint64 &m_nTareValue = m_status.m_nTareValue;
+    double &m_dADCratio = m_status.m_dADCratio;
+    int &m_nProductionCount = m_status.m_nProductionCount;
+    int &m_nFlagProductAdd = m_status.m_nFlagProductAdd;
+    int &m_nStartE04Timer = m_status.m_nStartE04Timer;
+    int &m_nE04Counter = m_status.m_nE04Counter;
+    int &m_nStopDetectE04 = m_status.m_nStopDetectE04;
+
+    // Resends of the current line so far.
+    int m_nResends = 0;
+    // The controller acknowledges every copy it receives, in order. A line counts as
+    // acknowledged only by the acknowledgement that follows those owed to earlier copies, so a
+    // late answer to a resent copy never passes for the next line's.
+    qint64 m_nCopiesSent = 0;
+    qint64 m_nAcksReceived = 0;
+    qint64 m_nAckNeeded = 0;
+    // The current line was resent kMaxResends times: the batch waits and the poll runs until the
+    // controller answers again.
+    bool m_bBatchWaiting = false;
+    // No status line and no acknowledgement for kSilenceMs.
+    bool m_bNotAnswering = false;
+    QTimer *m_SilenceTimer = nullptr;
+    QTimer *m_ReopenTimer = nullptr;
 
     // How many partial lines were dropped for growing past kMaxReceiveChars.
     int m_nDroppedPartials = 0;
@@ -96,9 +125,16 @@ private:
     void Qml_cmd(const QString &cmd);
     void setupPort();
     void handleStatusLine(const QString &line);
-    void onWorkState(int state);
-    void onProductionCounter(int value);
+    void sendCopy();
+    void waitForAnswer();
+    void resumeBatch();
+    void heardFromController();
+    void onSilence();
     void onPortError(QSerialPort::SerialPortError error);
+    void linkFault(const QString &why, bool reopen);
     void dropLostPort();
     void writeOpenState(bool open);
+
+    QElapsedTimer m_lastDrain; // since the port last took written bytes
+    bool m_bReopenAfterFault = false;
 };

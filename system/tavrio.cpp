@@ -333,8 +333,10 @@ bool Tavrio::callProcessModule(const char *method, QGenericReturnArgument result
 
 int Tavrio::openSerial()
 {
-    int opened = 0;
-    callProcessModule("OpenSerial", Q_RETURN_ARG(int, opened));
+    // Without the process module nothing was opened: that is a failure, not a success.
+    int opened = -1;
+    if (!callProcessModule("OpenSerial", Q_RETURN_ARG(int, opened)))
+        return -1;
     return opened;
 }
 

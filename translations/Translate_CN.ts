@@ -636,6 +636,10 @@
         <source>压力</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>控制器无响应</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>beepsetting</name>

@@ -636,6 +636,10 @@
         <source>压力</source>
         <translation>Druck</translation>
     </message>
+    <message>
+        <source>控制器无响应</source>
+        <translation>Steuerung antwortet nicht</translation>
+    </message>
 </context>
 <context>
     <name>beepsetting</name>

@@ -636,6 +636,10 @@
         <source>压力</source>
         <translation>Pressure</translation>
     </message>
+    <message>
+        <source>控制器无响应</source>
+        <translation>Controller not responding</translation>
+    </message>
 </context>
 <context>
     <name>beepsetting</name>

@@ -636,6 +636,10 @@
         <source>压力</source>
         <translation>Presión</translation>
     </message>
+    <message>
+        <source>控制器无响应</source>
+        <translation>El controlador no responde</translation>
+    </message>
 </context>
 <context>
     <name>beepsetting</name>

@@ -636,6 +636,10 @@
         <source>压力</source>
         <translation>Pression</translation>
     </message>
+    <message>
+        <source>控制器无响应</source>
+        <translation>Le contrôleur ne répond pas</translation>
+    </message>
 </context>
 <context>
     <name>beepsetting</name>

@@ -636,6 +636,10 @@
         <source>压力</source>
         <translation>Nacisk</translation>
     </message>
+    <message>
+        <source>控制器无响应</source>
+        <translation>Sterownik nie odpowiada</translation>
+    </message>
 </context>
 <context>
     <name>beepsetting</name>

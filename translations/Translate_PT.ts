@@ -636,6 +636,10 @@
         <source>压力</source>
         <translation>Pressão</translation>
     </message>
+    <message>
+        <source>控制器无响应</source>
+        <translation>O controlador não responde</translation>
+    </message>
 </context>
 <context>
     <name>beepsetting</name>

@@ -390,6 +390,10 @@ T = {
              "Corrección de temperatura", "Correção de temperatura", "Korekta temperatury"),
     "超温参数": ("Overshoot", "Überschwingen", "Dépassement", "Sobreimpulso", "Sobressinal",
              "Przeregulowanie"),
+    # The controller link
+    "控制器无响应": ("Controller not responding", "Steuerung antwortet nicht",
+               "Le contrôleur ne répond pas", "El controlador no responde",
+               "O controlador não responde", "Sterownik nie odpowiada"),
 }
 LANGS = {"EN": 0, "DE": 1, "FR": 2, "ES": 3, "PT": 4, "PO": 5}
 

@@ -13,6 +13,7 @@ class TestAppSmoke : public QObject
     Q_OBJECT
 private slots:
     void startsAndKeepsRunning();
+    void startsWithoutOpenGL();
 };
 
 void TestAppSmoke::startsAndKeepsRunning()
@@ -46,6 +47,41 @@ void TestAppSmoke::startsAndKeepsRunning()
              output.constData());
     QVERIFY2(!output.contains("qrc:/"), output.constData()); // no QML warnings or errors
     QVERIFY(QFileInfo(home.configDir() + "global.ini").isFile());
+}
+
+void TestAppSmoke::startsWithoutOpenGL()
+{
+    // Offscreen and without a display there is no OpenGL; nobody names the software renderer.
+    TestHome home;
+    QProcess panel;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TAVRIO_HOME", home.path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.remove("QT_QUICK_BACKEND");
+    env.remove("QMLSCENE_DEVICE");
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    panel.setProcessEnvironment(env);
+    panel.setProcessChannelMode(QProcess::MergedChannels);
+    panel.start(QStringLiteral(TAVRIO_EXECUTABLE), QStringList());
+    QVERIFY(panel.waitForStarted());
+
+    QByteArray output;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     output += panel.readAll();
+                     return output.contains("software renderer") ||
+                            panel.state() != QProcess::Running;
+                 },
+                 20000),
+             output.constData());
+    QVERIFY2(!panel.waitForFinished(3000), (output + panel.readAll()).constData()); // not aborted
+    ::kill(static_cast<pid_t>(panel.processId()), SIGTERM);
+    QVERIFY(panel.waitForFinished(15000));
+    output += panel.readAll();
+    QVERIFY2(panel.exitStatus() == QProcess::NormalExit && panel.exitCode() == 0,
+             output.constData());
+    QVERIFY2(!output.contains("OpenGL context for format"), output.constData());
 }
 
 QTEST_GUILESS_MAIN(TestAppSmoke)

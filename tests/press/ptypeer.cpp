@@ -28,6 +28,9 @@ PtyPeer::PtyPeer(QObject *parent) : QObject(parent)
     ::fcntl(m_master, F_SETFL, ::fcntl(m_master, F_GETFL) | O_NONBLOCK);
     m_notifier = new QSocketNotifier(m_master, QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &PtyPeer::onReadable);
+    m_writeNotifier = new QSocketNotifier(m_master, QSocketNotifier::Write, this);
+    m_writeNotifier->setEnabled(false);
+    connect(m_writeNotifier, &QSocketNotifier::activated, this, &PtyPeer::flush);
 }
 
 PtyPeer::~PtyPeer()
@@ -39,6 +42,9 @@ void PtyPeer::hangUp()
 {
     delete m_notifier;
     m_notifier = nullptr;
+    delete m_writeNotifier;
+    m_writeNotifier = nullptr;
+    m_out.clear();
     if (m_slaveHold >= 0)
         ::close(m_slaveHold);
     m_slaveHold = -1;
@@ -49,9 +55,36 @@ void PtyPeer::hangUp()
 
 void PtyPeer::write(const QByteArray &bytes)
 {
-    if (m_master >= 0 &&
-        ::write(m_master, bytes.constData(), static_cast<size_t>(bytes.size())) < 0)
-        qWarning("peer write failed");
+    if (m_master < 0)
+        return;
+    m_out += bytes;
+    flush();
+}
+
+void PtyPeer::flush()
+{
+    while (!m_out.isEmpty()) {
+        const ssize_t n = ::write(m_master, m_out.constData(), static_cast<size_t>(m_out.size()));
+        if (n <= 0)
+            break; // full: the rest goes when the panel has read some
+        m_out.remove(0, static_cast<int>(n));
+    }
+    if (m_writeNotifier)
+        m_writeNotifier->setEnabled(!m_out.isEmpty());
+}
+
+void PtyPeer::setReading(bool reading)
+{
+    if (m_notifier)
+        m_notifier->setEnabled(reading);
+    if (reading)
+        onReadable();
+}
+
+void PtyPeer::acknowledge(const QByteArray &line)
+{
+    acknowledged << line;
+    write("ik\n");
 }
 
 QList<QByteArray> PtyPeer::writes() const
@@ -82,9 +115,9 @@ void PtyPeer::onReadable()
             if (!statusAnswer.isEmpty())
                 write(statusAnswer);
         } else if (autoAckMs == 0) {
-            write("ik\n");
+            acknowledge(line);
         } else if (autoAckMs > 0) {
-            QTimer::singleShot(autoAckMs, this, [this] { write("ik\n"); });
+            QTimer::singleShot(autoAckMs, this, [this, line] { acknowledge(line); });
         }
         emit lineReceived(line);
     }

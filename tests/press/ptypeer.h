@@ -18,7 +18,10 @@ public:
 
     bool isOpen() const { return m_master >= 0; }
     QString path() const { return m_path; }
+    // Writes at once what the terminal takes and the rest as it drains, in order.
     void write(const QByteArray &bytes);
+    // A controller that stops reading: what the panel writes piles up in the terminal.
+    void setReading(bool reading);
     // Closes the controller's end: the panel sees the line hang up.
     void hangUp();
 
@@ -28,19 +31,26 @@ public:
     int autoAckMs = -1;
     // Answer each status request with this text when not empty.
     QByteArray statusAnswer;
+    // The written lines in the order their acknowledgements went out.
+    QList<QByteArray> acknowledged;
 
     int count(const QByteArray &line) const { return lines.count(line); }
-    QList<QByteArray> writes() const; // lines other than the status request
+    int pending() const { return m_out.size(); } // bytes written but not yet taken
+    QList<QByteArray> writes() const;            // lines other than the status request
 
 signals:
     void lineReceived(const QByteArray &line);
 
 private:
     void onReadable();
+    void flush();
+    void acknowledge(const QByteArray &line);
 
     int m_master = -1;
     int m_slaveHold = -1;
     QString m_path;
     QSocketNotifier *m_notifier = nullptr;
+    QSocketNotifier *m_writeNotifier = nullptr;
     QByteArray m_in;
+    QByteArray m_out;
 };

@@ -13,8 +13,8 @@
 #include <memory>
 
 namespace {
-// The lines the controller was given, in order. A line goes out again on every tick until its
-// acknowledgement is read, so a slow machine may see one twice in a row: that is the same line.
+// The bodies of the lines written, a line resent before its acknowledgement was read counted
+// once: the protocol guarantees order and at-least-once, not how often a line goes out.
 QStringList bodies(const QList<QByteArray> &lines)
 {
     QStringList out;
@@ -47,6 +47,7 @@ private slots:
     void recordsPieces();
     void keepsThirtyDays();
     void clearsCount();
+    void latestSetPointsReachASilentController();
     void serviceOperationsByName();
 
 private:
@@ -113,8 +114,8 @@ void TestMotion::startWritesSetPointsThenPolls()
     start();
     QCOMPARE(bodies(m_peer->writes()),
              QStringList({"$100=1800", "$102=15", "$106=0", "$107=20", "$108=5"}));
-    // The poll starts after the last acknowledgement.
-    QCOMPARE(m_peer->lines.indexOf("$?"), m_peer->lines.lastIndexOf(m_peer->writes().last()) + 1);
+    // The poll starts after the last line.
+    QVERIFY(m_peer->lines.indexOf("$?") > m_peer->lines.lastIndexOf("$108=5*21"));
     QCOMPARE(m_motion->try_get_ini_para("m_nTempUp", ""), QString("1"));
     QCOMPARE(m_board->actions.value(0),
              QString("ifconfig eth0 192.168.0.11 netmask 255.255.255.0"));
@@ -174,7 +175,7 @@ void TestMotion::idleSleepAndWakeUp()
     QTRY_VERIFY(errors.count() >= sleptAt + 5);
     m_motion->m_timerE05->stop();
     QTRY_VERIFY(m_peer->lines.lastIndexOf("$?") > m_peer->lines.lastIndexOf("$135=1*31"));
-    QCOMPARE(m_peer->count("$135=1*31"), 1); // put to sleep once
+    QCOMPARE(bodies(m_peer->writes()).count("$135=1"), 1); // put to sleep once
     QCOMPARE(m_motion->m_nE05Std, 1);
 
     // Any activity wakes the controller with the set-points.
@@ -274,6 +275,28 @@ void TestMotion::clearsCount()
     m_peer->statusAnswer = statusLine({{122, "1"}});
     QTRY_COMPARE(m_motion->try_get_ini_para("m_nProductionCount", ""), QString("1"));
     QCOMPARE(Ini::read(m_records, today()), QString("1"));
+}
+
+void TestMotion::latestSetPointsReachASilentController()
+{
+    start();
+    m_motion->m_nBatchPauseMs = 0;
+    // The controller stops answering; meanwhile the operator changes the material 110 times.
+    m_peer->autoAckMs = -1;
+    QSignalSpy silent(QmlSignal::get_instance(), &QmlSignal::update_vevodara_noanswer);
+    QTRY_VERIFY_WITH_TIMEOUT(silent.contains({true}), 10000);
+    for (int i = 1; i <= 110; ++i)
+        send(QStringLiteral("Qml##ChangeMaterialPara##%1##%2").arg(100 + i).arg(i));
+
+    // It answers again: the last choice is what it ends up with.
+    m_peer->lines.clear();
+    m_peer->autoAckMs = 0;
+    m_peer->statusAnswer = statusLine({{99, "250"}});
+    QTRY_VERIFY_WITH_TIMEOUT(link()->m_dSizeGCode == 0.0 && link()->m_nRun == 0, 30000);
+    const QStringList written = bodies(m_peer->writes());
+    QCOMPARE(written.filter("$100=").last(), QString("$100=2100"));
+    QCOMPARE(written.filter("$102=").last(), QString("$102=110"));
+    QVERIFY(silent.last() == QVariantList{false});
 }
 
 void TestMotion::serviceOperationsByName()

@@ -55,7 +55,7 @@ void TestPressEndToEnd::panelDrivesSimulatedController()
     QVERIFY(para->save());
 
     QProcess sim;
-    startTargetProgram(sim, QStringLiteral(TAVRIO_SIM));
+    startTargetProgram(sim, QStringLiteral(TAVRIO_SIM), QStringList{"--log-polls"});
     QVERIFY(sim.waitForStarted());
     QByteArray simOut;
     QVERIFY(waitForOutput(sim, simOut, "\n", 5000));
@@ -87,6 +87,19 @@ void TestPressEndToEnd::panelDrivesSimulatedController()
     QCOMPARE(Ini::read(global, "m_nSerialisOpen"), QString("1"));
     const QString records = home.configDir() + "TechLibrary/Production/ProductionCount.ini";
     QTRY_COMPARE(Ini::read(records, QDate::currentDate().toString("yyyy/MM/dd")), QString("1"));
+
+    // The controller's counter jumps, then the controller restarts from 0: every later piece
+    // still counts, the jump and the restart add nothing.
+    sim.write("jump 5\n");
+    // Two status answers later the panel has seen the jump; only then the next piece.
+    QVERIFY(waitForOutput(sim, simOut, "ok jump 5\nrx $?\nrx $?\n", 5000));
+    sim.write("piece\n");
+    QTRY_COMPARE_WITH_TIMEOUT(Ini::read(global, "m_nProductionCount"), QString("2"), 10000);
+    sim.write("restart\n");
+    QVERIFY(waitForOutput(sim, simOut, "ok restart\nrx $?\nrx $?\n", 5000));
+    sim.write("piece\n");
+    QTRY_COMPARE_WITH_TIMEOUT(Ini::read(global, "m_nProductionCount"), QString("3"), 10000);
+    QTRY_COMPARE(Ini::read(records, QDate::currentDate().toString("yyyy/MM/dd")), QString("3"));
 
     ::kill(static_cast<pid_t>(panel.processId()), SIGTERM);
     QVERIFY(panel.waitForFinished(15000));

@@ -17,6 +17,8 @@ private slots:
     void takesLastCompleteLine();
     void parsesStatusLine_data();
     void parsesStatusLine();
+    void registerOfALine_data();
+    void registerOfALine();
 };
 
 void TestProtocol::encodesBatch_data()
@@ -32,6 +34,9 @@ void TestProtocol::encodesBatch_data()
                                                      << QStringList{"$100=1800*33\n", "M190*117\n"};
     QTest::newRow("text after the last line feed is not a line") << "M190" << QStringList{};
     QTest::newRow("empty") << "" << QStringList{};
+    QTest::newRow("named registers and commands")
+        << batchLine(DestTime, 15) + batchLine(StartCycle) + batchLine(Sleep, 1)
+        << QStringList{"$102=15*46\n", "M190*117\n", "$135=1*31\n"};
 }
 
 void TestProtocol::encodesBatch()
@@ -64,11 +69,21 @@ void TestProtocol::takesLastCompleteLine_data()
     QTest::addColumn<QString>("received");
     QTest::addColumn<bool>("taken");
     QTest::addColumn<QString>("line");
-    QTest::newRow("no line feed yet") << "$99=1" << false << "";
-    QTest::newRow("one line") << "$99=1\n" << true << "$99=1";
-    QTest::newRow("two lines: the later") << "$99=1\n$99=2\n" << true << "$99=2";
-    QTest::newRow("partial after the line") << "$99=1\n$99=" << true << "$99=1";
-    QTest::newRow("bare line feed") << "\n" << true << "";
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("no line feed yet") << "$99=1" << false << ""
+                                      << "$99=1";
+    QTest::newRow("one line") << "$99=1\n"
+                              << true << "$99=1"
+                              << "";
+    QTest::newRow("two lines: the later") << "$99=1\n$99=2\n"
+                                          << true << "$99=2"
+                                          << "";
+    // The start of the next line stays: the rest of it comes with the next read.
+    QTest::newRow("partial after the line") << "$99=1\n$99=" << true << "$99=1"
+                                            << "$99=";
+    QTest::newRow("bare line feed") << "\n"
+                                    << true << ""
+                                    << "";
 }
 
 void TestProtocol::takesLastCompleteLine()
@@ -76,11 +91,12 @@ void TestProtocol::takesLastCompleteLine()
     QFETCH(QString, received);
     QFETCH(bool, taken);
     QFETCH(QString, line);
+    QFETCH(QString, kept);
     QString accumulated = received;
     QString got;
     QCOMPARE(takeLastLine(accumulated, &got), taken);
     QCOMPARE(got, line);
-    QCOMPARE(accumulated, taken ? QString() : received); // kept until a line is complete
+    QCOMPARE(accumulated, kept);
 }
 
 void TestProtocol::parsesStatusLine_data()
@@ -125,6 +141,26 @@ void TestProtocol::parsesStatusLine()
     for (const StatusField &f : qAsConst(parsed))
         got << QStringLiteral("%1=%2").arg(f.reg).arg(f.value);
     QCOMPARE(got.join(' '), fields);
+}
+
+void TestProtocol::registerOfALine_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("reg");
+    QTest::newRow("framed") << "$100=1800*33\n" << 100;
+    QTest::newRow("body") << "$122=0" << 122;
+    QTest::newRow("machine command") << "M190*117\n" << -1;
+    QTest::newRow("no number") << "$=5*1\n" << -1;
+    QTest::newRow("not a number") << "$1a0=5" << -1;
+    QTest::newRow("no dollar") << "100=5" << -1;
+    QTest::newRow("no equals sign") << "$100" << -1;
+}
+
+void TestProtocol::registerOfALine()
+{
+    QFETCH(QString, line);
+    QFETCH(int, reg);
+    QCOMPARE(writtenRegister(line), reg);
 }
 
 QTEST_GUILESS_MAIN(TestProtocol)

@@ -48,25 +48,27 @@ private slots:
 
     // The queue on a real pseudo-terminal.
     void sendsBatchLineByLineThenPolls();
+    void lateAcknowledgementsLoseNoLine_data();
     void lateAcknowledgementsLoseNoLine();
-    void splitAcknowledgementIsNotTaken();
+    void unacknowledgedLineDoesNotStopThePoll();
+    void silenceIsShownUntilTheNextStatusLine();
     void hangUpClosesAndReopens();
+    void stalledPortIsALinkFault();
     void closedPortWritesNothing();
     void openFailsOnMissingDevice();
 
+    // What the controller reports, through the port.
+    void countsAfterJumpAndRestart();
+    void readsTheGaugeAtRest();
+    void keepsUpWithABurstOfNoise();
+
     // The queue's bounds.
-    void fullQueueDropsWhatDoesNotFit();
+    void fullQueueKeepsTheLatestWrites();
 
     // The receive handler.
     void acknowledgementOncePerChunk();
     void statusLines_data();
     void statusLines();
-    void pressure_data();
-    void pressure();
-    void pressureHeldOffAfterCycleEnd();
-    void countsOnlyStepsOfOne();
-    void advancesSegments();
-    void emergencyStopAndActivity();
     void accumulatorStaysBounded();
 
 private:
@@ -116,58 +118,99 @@ void TestSerialLink::sendsBatchLineByLineThenPolls()
     openOnPeer();
     m_link->enqueue(framed({"$100=1800", "$102=15", "M190"}));
     m_link->StartSetTimer();
-    QSignalSpy received(m_peer.get(), &PtyPeer::lineReceived);
 
-    // Unacknowledged, the first line goes again every tick.
+    // Unacknowledged, the first line goes again every tick, and nothing after it.
     QTRY_VERIFY(m_peer->count("$100=1800*33") >= 2);
     QCOMPARE(m_peer->count("$102=15*46"), 0);
-    int acks = 0;
-    const QList<QByteArray> expected = {"$100=1800*33", "$102=15*46", "M190*117"};
-    for (const QByteArray &line : expected) {
-        QTRY_VERIFY(m_peer->count(line) >= 1);
-        QVERIFY(!m_peer->lines.contains("$?")); // no poll interleaves with the batch
+    // From now on the controller answers every copy it receives, and the status.
+    m_peer->autoAckMs = 0;
+    m_peer->statusAnswer = statusLine({{99, "250"}});
+    for (int i = m_peer->count("$100=1800*33"); i > 0; --i)
         m_peer->write("ik\n");
-        ++acks;
-        QTRY_COMPARE(m_link->m_dRunOkGCode, double(acks));
-    }
-    // Drained: counters reset and the poll starts.
-    QTRY_VERIFY(m_peer->lines.contains("$?"));
+
+    // Drained: counters reset and the poll follows the last line.
+    QTRY_VERIFY_WITH_TIMEOUT(m_link->m_dSizeGCode == 0.0 && m_link->m_nRun == 0, 20000);
+    const QList<QByteArray> expected = {"$100=1800*33", "$102=15*46", "M190*117"};
+    QCOMPARE(collapseRepeats(m_peer->writes()), expected);
+    QTRY_VERIFY(m_peer->lines.lastIndexOf("$?") > m_peer->lines.lastIndexOf("M190*117"));
     QCOMPARE(m_link->m_nRun, 0);
     QCOMPARE(m_link->m_dSizeGCode, 0.0);
     QCOMPARE(m_link->m_nSendBufferIndex, 0);
-    QCOMPARE(collapseRepeats(m_peer->writes()), expected);
 }
 
 void TestSerialLink::lateAcknowledgementsLoseNoLine()
 {
+    QFETCH(int, ackDelayMs);
     openOnPeer();
-    m_peer->autoAckMs = 150; // slower than the 100 ms resend
+    m_peer->autoAckMs = ackDelayMs; // slower than the 100 ms resend: copies pile up
+    m_peer->statusAnswer = statusLine({{99, "250"}});
     const QStringList bodies = {"$100=1600", "$102=20", "$106=0", "$107=20", "$108=5", "M190"};
+    // The late answer to a resent copy of one line must not pass for the next line's: each line
+    // may be sent on only once the controller has acknowledged the one before.
+    QStringList violations;
+    QByteArray previous;
+    connect(m_peer.get(), &PtyPeer::lineReceived, this, [&](const QByteArray &line) {
+        if (line == "$?" || line == previous)
+            return;
+        if (!previous.isEmpty() && !m_peer->acknowledged.contains(previous))
+            violations << QString::fromLatin1(line + " before an answer to " + previous);
+        previous = line;
+    });
     m_link->enqueue(framed(bodies));
     m_link->StartSetTimer();
-    QTRY_VERIFY_WITH_TIMEOUT(m_peer->lines.contains("$?"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_link->m_nRun == 0 && m_link->m_dSizeGCode == 0.0, 30000);
     QList<QByteArray> expected;
     for (const QString &line : framed(bodies))
         expected << line.trimmed().toLatin1();
-    // A line may arrive twice in a row, but all arrive, in order.
+    // A line may arrive more than once in a row, but all arrive, in order.
     QCOMPARE(collapseRepeats(m_peer->writes()), expected);
+    QCOMPARE(violations, QStringList());
 }
 
-void TestSerialLink::splitAcknowledgementIsNotTaken()
+void TestSerialLink::lateAcknowledgementsLoseNoLine_data()
+{
+    QTest::addColumn<int>("ackDelayMs");
+    QTest::newRow("150 ms") << 150;
+    QTest::newRow("a second") << 1000;
+}
+
+void TestSerialLink::unacknowledgedLineDoesNotStopThePoll()
 {
     openOnPeer();
-    m_link->enqueue(framed({"M200"}));
+    m_peer->statusAnswer = statusLine({{99, "1795"}, {110, "2"}});
+    QSignalSpy act(QmlSignal::get_instance(), &QmlSignal::update_cur_act_temperature);
+    QSignalSpy estop(QmlSignal::get_instance(), &QmlSignal::update_vevodara_EmergencyForm);
+    m_link->enqueue(framed({"$100=1800", "M190"}));
     m_link->StartSetTimer();
-    QTRY_COMPARE(m_peer->count("M200*127"), 1);
-    m_peer->write("i");
-    QTest::qWait(80); // the halves must come in separate chunks
-    m_peer->write("k\n");
-    const int before = m_peer->count("M200*127");
-    QTRY_VERIFY(m_peer->count("M200*127") > before); // resent: not acknowledged
-    QCOMPARE(m_link->m_dRunOkGCode, 0.0);
-    QCOMPARE(m_link->m_sCurrentSendCode, QString("M200*127\n"));
-    m_peer->write("ik\n");
-    QTRY_VERIFY(m_peer->lines.contains("$?"));
+
+    // The controller answers the status but never the line: the safety information keeps
+    // coming, and the line keeps being offered between status lines.
+    QTRY_VERIFY_WITH_TIMEOUT(act.count() >= 3, 20000);
+    QVERIFY(estop.contains({true}));
+    const int copies = m_peer->count("$100=1800*33");
+    QTRY_VERIFY_WITH_TIMEOUT(m_peer->count("$100=1800*33") > copies, 10000);
+    QCOMPARE(m_peer->count("M190*117"), 0);
+
+    // It answers again: the batch completes in order and the poll takes over.
+    m_peer->autoAckMs = 0;
+    QTRY_VERIFY_WITH_TIMEOUT(m_link->m_nRun == 0 && m_link->m_dSizeGCode == 0.0, 10000);
+    QCOMPARE(collapseRepeats(m_peer->writes()), QList<QByteArray>({"$100=1800*33", "M190*117"}));
+}
+
+void TestSerialLink::silenceIsShownUntilTheNextStatusLine()
+{
+    QSignalSpy silent(QmlSignal::get_instance(), &QmlSignal::update_vevodara_noanswer);
+    openOnPeer();
+    m_link->enqueue({});
+    m_link->StartSetTimer(); // empty batch: straight to polling a controller that says nothing
+    QTRY_VERIFY_WITH_TIMEOUT(!silent.isEmpty(), 10000);
+    QCOMPARE(silent.takeFirst(), QVariantList{true});
+    QVERIFY(m_link->m_bNotAnswering);
+
+    m_peer->statusAnswer = statusLine({{99, "250"}});
+    QTRY_VERIFY_WITH_TIMEOUT(!silent.isEmpty(), 10000);
+    QCOMPARE(silent.takeFirst(), QVariantList{false});
+    QVERIFY(!m_link->m_bNotAnswering);
 }
 
 void TestSerialLink::hangUpClosesAndReopens()
@@ -189,6 +232,84 @@ void TestSerialLink::hangUpClosesAndReopens()
     // A new device: opening again works and the poll resumes on it.
     openOnPeer();
     QTRY_VERIFY(m_peer->lines.contains("$?"));
+}
+
+void TestSerialLink::stalledPortIsALinkFault()
+{
+    openOnPeer();
+    m_link->enqueue({});
+    m_link->StartSetTimer();
+    QTRY_VERIFY(m_peer->lines.contains("$?"));
+
+    // The controller stops taking bytes; a megabyte waits for the line. Nothing may block the
+    // thread that also feeds the board's watchdog.
+    m_peer->setReading(false);
+    QSignalSpy state(QmlSignal::get_instance(), &QmlSignal::update_tportstate);
+    QElapsedTimer clock;
+    clock.start();
+    m_link->DataSend(QString(1 << 20, QLatin1Char('x')));
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+
+    // The port does not drain: closed and shown as disconnected, then opened again by itself.
+    QTRY_VERIFY_WITH_TIMEOUT(state.contains({0}), 20000);
+    QVERIFY(clock.elapsed() < 15000); // well within the watchdog's time-out
+    QCOMPARE(m_link->try_get_ini_para("m_nSerialisOpen", ""), QString("0"));
+    m_peer->lines.clear();
+    m_peer->setReading(true);
+    QTRY_VERIFY_WITH_TIMEOUT(state.contains({1}), 20000);
+    QVERIFY(m_link->m_bIsSerialOpen);
+    QTRY_VERIFY_WITH_TIMEOUT(m_peer->lines.contains("$?"), 10000);
+}
+
+void TestSerialLink::countsAfterJumpAndRestart()
+{
+    openOnPeer();
+    m_link->m_nProductionCount = 0;
+    m_link->enqueue({});
+    m_link->StartSetTimer();
+    QSignalSpy shown(QmlSignal::get_instance(), &QmlSignal::update_vevodara_workcount);
+    // The controller's counter: a piece, a jump of 5, two pieces, a restart, two pieces.
+    for (int value : {1, 6, 7, 8, 0, 1, 2}) {
+        m_peer->statusAnswer = statusLine({{122, QByteArray::number(value)}});
+        QTRY_VERIFY(!shown.isEmpty() && shown.last().at(0).toInt() == value);
+    }
+    QCOMPARE(m_motion->commands.filter("UpdateProductionData"),
+             QStringList({"VevOdaraSerial##UpdateProductionData##1",
+                          "VevOdaraSerial##UpdateProductionData##2",
+                          "VevOdaraSerial##UpdateProductionData##3",
+                          "VevOdaraSerial##UpdateProductionData##4",
+                          "VevOdaraSerial##UpdateProductionData##5"}));
+    QCOMPARE(m_link->m_nProductionCount, 5);
+}
+
+void TestSerialLink::readsTheGaugeAtRest()
+{
+    openOnPeer();
+    // Idle: the countdown reads 0 in every line; about 20 kg lie on the platen.
+    m_peer->statusAnswer = statusLine({{103, "0"}, {105, "82FB7E"}, {110, "0"}});
+    QSignalSpy press(QmlSignal::get_instance(), &QmlSignal::update_vevodara_press);
+    m_link->enqueue({});
+    m_link->StartSetTimer();
+    QTRY_VERIFY_WITH_TIMEOUT(press.count() >= 3, 10000);
+    QCOMPARE(m_link->m_nPressADC, qint64(0x82FB7E));
+    QCOMPARE(press.last().at(0).toDouble(), 20.0); // 176376 counts × 0.000113392 + 0.05 = 20.05
+}
+
+void TestSerialLink::keepsUpWithABurstOfNoise()
+{
+    openOnPeer();
+    m_link->enqueue({});
+    m_link->StartSetTimer();
+    QTRY_VERIFY(m_peer->lines.contains("$?"));
+    QSignalSpy act(QmlSignal::get_instance(), &QmlSignal::update_cur_act_temperature);
+    // A megabyte of line noise, then the controller's answer: decoding must keep pace with the
+    // line (at 115200 baud a megabyte takes 91 s; reading 300 bytes per 30 ms took 121 s).
+    QByteArray noise;
+    noise.reserve(1 << 20);
+    for (int i = 0; noise.size() < (1 << 20); ++i)
+        noise += (i % 7 == 0) ? '\n' : char('!' + i % 90);
+    m_peer->write(noise + '\n' + statusLine({{99, "1234"}}));
+    QTRY_VERIFY_WITH_TIMEOUT(act.contains({1234.0}), 60000);
 }
 
 void TestSerialLink::closedPortWritesNothing()
@@ -220,23 +341,36 @@ void TestSerialLink::openFailsOnMissingDevice()
     QCOMPARE(m_link->OpenSerial(), -1);
 }
 
-void TestSerialLink::fullQueueDropsWhatDoesNotFit()
+void TestSerialLink::fullQueueKeepsTheLatestWrites()
 {
-    QStringList many;
-    for (int i = 0; i < 150; ++i)
-        many << ControllerProtocol::frame(QStringLiteral("$102=%1").arg(i));
-    QCOMPARE(m_link->enqueue(many), 150);
-    QCOMPARE(m_link->enqueue(many), 50); // never past the last slot
-    QCOMPARE(m_link->m_dSizeGCode, 200.0);
-    QCOMPARE(m_link->m_bufferGCodeList[199], ControllerProtocol::frame("$102=49"));
+    // 110 material changes while the controller takes nothing: 220 lines for 200 slots.
+    for (int i = 1; i <= 110; ++i)
+        m_link->enqueue(framed(
+            {QStringLiteral("$100=%1").arg(1800 + i * 10), QStringLiteral("$102=%1").arg(i)}));
+    m_link->enqueue(framed({"M190"}));
+    QVERIFY(m_link->m_dSizeGCode <= VevOdaraSerial::kQueueSlots);
+    QStringList queued;
+    for (int i = 0; i < int(m_link->m_dSizeGCode); ++i)
+        queued << m_link->m_bufferGCodeList[i].trimmed();
+    // The latest value of each register is there; what it superseded may be left out.
+    QVERIFY(queued.contains(ControllerProtocol::frame("$100=2900").trimmed()));
+    QVERIFY(queued.contains(ControllerProtocol::frame("$102=110").trimmed()));
+    QCOMPARE(queued.last(), QString("M190*117"));
+    QCOMPARE(queued.filter("$100=").last(), ControllerProtocol::frame("$100=2900").trimmed());
 
     // Lines already sent make room: the unsent ones move down, in order.
+    m_link->m_nSendBufferIndex = 0;
+    m_link->m_dSizeGCode = 0;
+    QStringList many;
+    for (int i = 0; i < 200; ++i)
+        many << ControllerProtocol::frame(i % 2 ? QStringLiteral("M190") : QStringLiteral("M200"));
+    QCOMPARE(m_link->enqueue(many), 200);
     m_link->m_nSendBufferIndex = 180;
-    QCOMPARE(m_link->enqueue(framed({"M190"})), 1);
+    QCOMPARE(m_link->enqueue(framed({"$109=1"})), 1);
     QCOMPARE(m_link->m_nSendBufferIndex, 0);
     QCOMPARE(m_link->m_dSizeGCode, 21.0);
-    QCOMPARE(m_link->m_bufferGCodeList[0], ControllerProtocol::frame("$102=30"));
-    QCOMPARE(m_link->m_bufferGCodeList[20], ControllerProtocol::frame("M190"));
+    QCOMPARE(m_link->m_bufferGCodeList[0], ControllerProtocol::frame("M200"));
+    QCOMPARE(m_link->m_bufferGCodeList[20], ControllerProtocol::frame("$109=1"));
 }
 
 void TestSerialLink::acknowledgementOncePerChunk()
@@ -251,6 +385,11 @@ void TestSerialLink::acknowledgementOncePerChunk()
     m_link->handleReceived("$99=1800##garbage\n"); // anything else is discarded
     QCOMPARE(m_link->m_sCurrentSendCode, QString("M200*127\n"));
     QVERIFY(m_link->m_receiveData.isEmpty());
+    // An acknowledgement split across two chunks is not one.
+    m_link->handleReceived("i");
+    m_link->handleReceived("k\n");
+    QCOMPARE(m_link->m_sCurrentSendCode, QString("M200*127\n"));
+    QCOMPARE(m_link->m_dRunOkGCode, 1.0);
 }
 
 void TestSerialLink::statusLines_data()
@@ -280,99 +419,6 @@ void TestSerialLink::statusLines()
     for (const QList<QVariant> &args : qAsConst(act))
         got << args.at(0);
     QCOMPARE(got, temperatures);
-}
-
-void TestSerialLink::pressure_data()
-{
-    QTest::addColumn<QByteArray>("reading");
-    QTest::addColumn<double>("kilograms");
-    QTest::addColumn<bool>("alarm");
-    // (8430002 - 8407686) * 0.000113392 + 0.05 = 2.58
-    QTest::newRow("80A1B2") << QByteArray("80A1B2") << 3.0 << false;
-    QTest::newRow("802C7F is 8399999") << QByteArray("802C7F") << -1.0 << true;
-    QTest::newRow("802C80 is 8400000") << QByteArray("802C80") << -1.0 << false;
-    QTest::newRow("ZZ reads 0") << QByteArray("ZZ") << -953.0 << true;
-}
-
-void TestSerialLink::pressure()
-{
-    QFETCH(QByteArray, reading);
-    QFETCH(double, kilograms);
-    QFETCH(bool, alarm);
-    QSignalSpy press(QmlSignal::get_instance(), &QmlSignal::update_vevodara_press);
-    QSignalSpy error(QmlSignal::get_instance(), &QmlSignal::update_vevodara_ErrorMsg);
-    poll(statusLine({{105, reading}}));
-    QCOMPARE(press.count(), 1);
-    QCOMPARE(press.at(0).at(0).toDouble(), kilograms);
-    QCOMPARE(!error.isEmpty() && error.at(0).at(0).toInt() == 4, alarm);
-}
-
-void TestSerialLink::pressureHeldOffAfterCycleEnd()
-{
-    QSignalSpy press(QmlSignal::get_instance(), &QmlSignal::update_vevodara_press);
-    poll(statusLine({{103, "0"}, {105, "ZZ"}})); // countdown ended: gauge ignored for ~2 s
-    QCOMPARE(press.count(), 0);
-    QCOMPARE(m_link->m_nStopDetectE04, 1);
-    QTest::qWait(1000);
-    poll(statusLine({{105, "ZZ"}}));
-    QCOMPARE(press.count(), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(m_link->m_nStopDetectE04, 0, 3000);
-    poll(statusLine({{105, "80A1B2"}}));
-    QCOMPARE(press.count(), 1);
-}
-
-void TestSerialLink::countsOnlyStepsOfOne()
-{
-    m_link->m_nProductionCount = 10;
-    QSignalSpy shown(QmlSignal::get_instance(), &QmlSignal::update_vevodara_workcount);
-    for (const char *value : {"11", "12", "15", "13", "0", "1"})
-        poll(statusLine({{122, value}}));
-    QCOMPARE(shown.count(), 6); // every value is shown
-    QCOMPARE(m_motion->commands, QStringList({"VevOdaraSerial##UpdateProductionData##11",
-                                              "VevOdaraSerial##UpdateProductionData##12",
-                                              "VevOdaraSerial##UpdateProductionData##13"}));
-    QCOMPARE(m_link->m_nProductionCount, 13);
-}
-
-void TestSerialLink::advancesSegments()
-{
-    m_link->set_ini_para("m_nUseSeparateCounter", "1");
-    m_link->set_ini_para("m_nSegmentCount", "3");
-    m_link->set_ini_para("m_nDestTimer1", "10");
-    m_link->set_ini_para("m_nDestTimer2", "20");
-    m_link->set_ini_para("m_nDestTimer3", "30");
-    m_link->m_nProductionCount = 0;
-    QSignalSpy index(m_link.get(), &VevOdaraSerial::update_runIndex);
-    QStringList expected;
-    for (int piece = 1; piece <= 3; ++piece) {
-        poll(statusLine({{110, "1"}, {122, QByteArray::number(piece)}})); // still pressing
-        poll(statusLine({{110, "0"}, {122, QByteArray::number(piece)}})); // back to idle
-        poll(statusLine({{110, "0"}, {122, QByteArray::number(piece)}})); // no second step
-    }
-    QList<int> got;
-    for (const QList<QVariant> &args : qAsConst(index))
-        got << args.at(0).toInt();
-    QCOMPARE(got, QList<int>({1, 2, 0}));
-    QCOMPARE(m_link->try_get_ini_para("m_nCurCountIndex", ""), QString("0"));
-    QStringList timers = m_motion->commands.filter("set_DestTimer");
-    QCOMPARE(timers,
-             QStringList({"VevOdaraSerial##set_DestTimer##20", "VevOdaraSerial##set_DestTimer##30",
-                          "VevOdaraSerial##set_DestTimer##10"}));
-}
-
-void TestSerialLink::emergencyStopAndActivity()
-{
-    QSignalSpy form(QmlSignal::get_instance(), &QmlSignal::update_vevodara_EmergencyForm);
-    QSignalSpy work(QmlSignal::get_instance(), &QmlSignal::update_vevodara_workui);
-    QSignalSpy error(QmlSignal::get_instance(), &QmlSignal::update_vevodara_ErrorMsg);
-    poll(statusLine({{110, "2"}, {130, "3"}}));
-    QCOMPARE(form.last().at(0).toBool(), true);
-    QCOMPARE(work.last().at(0).toBool(), true);
-    QCOMPARE(error.last().at(0).toInt(), 3);
-    QCOMPARE(m_motion->commands, QStringList{"VevOdaraSerial##ResetE05Count"});
-    poll(statusLine({{110, "0"}}));
-    QCOMPARE(form.last().at(0).toBool(), false);
-    QCOMPARE(work.last().at(0).toBool(), false);
 }
 
 void TestSerialLink::accumulatorStaysBounded()

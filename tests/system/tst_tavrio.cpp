@@ -501,7 +501,7 @@ void TestTavrio::serialOperationsReachProcessModule()
 {
     TestHome home;
     Tavrio tavrio;
-    QCOMPARE(tavrio.openSerial(), 0); // no process module: logged only
+    QCOMPARE(tavrio.openSerial(), -1); // no process module: nothing opened
     tavrio.closeSerial();
     FakeProcessModule process;
     QCOMPARE(tavrio.openSerial(), 1);

@@ -75,6 +75,8 @@ void ScriptedController::handleLine(const QByteArray &line)
     if (line.isEmpty())
         return;
     if (line == "$?") {
+        if (m_silent)
+            return;
         const QByteArray status = statusLine();
         [[maybe_unused]] const auto written =
             ::write(m_master, status.constData(), size_t(status.size()));
@@ -90,6 +92,8 @@ void ScriptedController::handleLine(const QByteArray &line)
         m_badFrames << QString::fromLatin1(line);
     // The link resends a line until it is acknowledged; a resend is the same write.
     m_writes << QString::fromLatin1(body);
+    if (m_silent)
+        return;
     static const char ack[] = "ik\r\n";
     [[maybe_unused]] const auto written = ::write(m_master, ack, sizeof ack - 1);
 }

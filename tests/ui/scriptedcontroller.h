@@ -31,6 +31,8 @@ public:
     QStringList badFrames() const { return m_badFrames; }
     // Status lines answered so far.
     int statusReplies() const { return m_statusReplies; }
+    // A silent controller answers nothing (its writes are still recorded).
+    void setSilent(bool silent) { m_silent = silent; }
 
 private:
     void readAvailable();
@@ -46,4 +48,5 @@ private:
     QStringList m_writes;
     QStringList m_badFrames;
     int m_statusReplies = 0;
+    bool m_silent = false;
 };

@@ -64,6 +64,13 @@ int main(int argc, char *argv[])
     panel.click("workStopButton");
     panel.waitStatusReplies(3);
 
+    // The controller stops answering: values "--" and the sign in the top bar.
+    c.setSilent(true);
+    (void)QTest::qWaitFor([&] { return panel.exists("workNoAnswer"); }, 10000);
+    save(panel, dir, "work-screen-no-answer");
+    c.setSilent(false);
+    (void)QTest::qWaitFor([&] { return !panel.exists("workNoAnswer"); }, 10000);
+
     panel.setPara("m_nUseSeparateCounter", "1");
     panel.setMaterial("m_nSegmentCount", "3");
     panel.setMaterial("m_nDestTimer2", "20");

@@ -33,6 +33,7 @@ private slots:
     void timerPage_data();
     void timerPage();
     void renameSelfMaterial();
+    void silentControllerIsShown();
 
 private:
     // Taps the keys of a set-point page ("25" taps 2 then 5).
@@ -587,6 +588,34 @@ void TestPressingJob::renameSelfMaterial()
     QCOMPARE(panel->para("m_strMaterialSelName"), QString("bar"));
     QCOMPARE(panel->para("m_strMaterialSelNameIndex"), QString("9"));
     QCOMPARE(panel->text("workMaterialName"), QString("bar"));
+}
+
+void TestPressingJob::silentControllerIsShown()
+{
+    ScriptedController &c = panel->controller();
+    c.setRegister(99, "1786");
+    c.setRegister(120, "253");
+    c.setRegister(121, "456");
+    QVERIFY(panel->waitStatusReplies(2));
+    const QString actual = panel->text("workActualTemp");
+    QVERIFY(actual != "--");
+    QVERIFY(!panel->exists("workNoAnswer"));
+
+    // Unplugged or silent: no believable values, and the sign instead of the clock.
+    c.setSilent(true);
+    QTRY_VERIFY_WITH_TIMEOUT(panel->exists("workNoAnswer"), 10000);
+    QCOMPARE(panel->text("workActualTemp"), QString("--"));
+    QCOMPARE(panel->text("workAmbient"), QString("--"));
+    QCOMPARE(panel->text("workHumidity"), QString("--"));
+    QCOMPARE(panel->text("workPressure"), QString("--"));
+    QVERIFY(!panel->exists("workClock"));
+
+    // The next status line clears it.
+    c.setSilent(false);
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->exists("workNoAnswer"), 10000);
+    QTRY_COMPARE(panel->text("workActualTemp"), actual);
+    QVERIFY(panel->text("workAmbient") != "--");
+    QVERIFY(panel->exists("workClock"));
 }
 
 QTEST_MAIN(TestPressingJob)

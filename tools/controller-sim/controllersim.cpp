@@ -18,6 +18,7 @@ constexpr int kMaxLine = 512;         // longer input without a line feed is noi
 constexpr double kHeatPerSecond = 40; // 4 °C/s in tenths
 constexpr double kCoolPerSecond = 8;  // 0.8 °C/s
 constexpr int kLoadedCounts = 176000; // about 20 kg on the gauge
+constexpr double kKgPerCount = 0.000113392;
 
 // The controller's own check of a written line, deliberately written apart from the panel's.
 bool splitChecked(const QByteArray &line, QByteArray *body)
@@ -67,8 +68,12 @@ QString ControllerSim::usage()
         "  error N           report error code N (1 to 3; 0 clears)\n"
         "  estop on|off      emergency stop (work state 2)\n"
         "  gauge broken|ok   the strain gauge reads 0\n"
+        "  load KG           a weight of KG kg lies on the platen at rest (0 removes it)\n"
         "  piece             finish a piece now (counter + 1)\n"
         "  jump N            the piece counter jumps by N\n"
+        "  restart           the controller restarts: counter 0, registers as at power-on\n"
+        "  noise [BYTES]     a burst of line noise (default 1 MiB) before the next status\n"
+        "  stall on|off      stop reading what the panel writes (its port stops draining)\n"
         "  silence on|off    answer nothing at all\n"
         "  hangup            close the line and leave\n"
         "  state             print the registers\n"
@@ -96,6 +101,9 @@ QString ControllerSim::open()
     ::fcntl(m_master, F_SETFL, ::fcntl(m_master, F_GETFL) | O_NONBLOCK);
     m_notifier = new QSocketNotifier(m_master, QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &ControllerSim::onReadable);
+    m_writeNotifier = new QSocketNotifier(m_master, QSocketNotifier::Write, this);
+    m_writeNotifier->setEnabled(false);
+    connect(m_writeNotifier, &QSocketNotifier::activated, this, &ControllerSim::flushOut);
     m_physics = new QTimer(this);
     connect(m_physics, &QTimer::timeout, this, &ControllerSim::step);
     m_physics->start(kTickMs);
@@ -114,17 +122,23 @@ void ControllerSim::send(const QByteArray &bytes)
 {
     if (m_master < 0)
         return;
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n =
-            ::write(m_master, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return; // the panel is not reading; a real line would lose it too
-        }
-        done += n;
+    // What the terminal does not take now goes as the panel reads, in order, as on a real line.
+    m_out += bytes;
+    flushOut();
+}
+
+void ControllerSim::flushOut()
+{
+    while (!m_out.isEmpty() && m_master >= 0) {
+        const ssize_t n = ::write(m_master, m_out.constData(), static_cast<size_t>(m_out.size()));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        m_out.remove(0, static_cast<int>(n));
     }
+    if (m_writeNotifier)
+        m_writeNotifier->setEnabled(!m_out.isEmpty() && m_master >= 0);
 }
 
 void ControllerSim::onReadable()
@@ -241,7 +255,8 @@ void ControllerSim::handleWrite(const QByteArray &body)
 QByteArray ControllerSim::statusLine()
 {
     const int reading =
-        m_gaugeBroken ? 0 : m_tare + m_load + static_cast<int>(m_rng.bounded(400)) - 200;
+        m_gaugeBroken ? 0
+                      : m_tare + m_load + m_restLoad + static_cast<int>(m_rng.bounded(400)) - 200;
     QByteArray line;
     line += "$99=" + QByteArray::number(qRound(m_act));
     line += "##$100=" + QByteArray::number(m_dest);
@@ -264,6 +279,11 @@ void ControllerSim::sendStatus()
     if (m_silent)
         return;
     QByteArray chunk;
+    for (int i = 0; i < m_noiseBytes; ++i)
+        chunk += (i % 61 == 60) ? '\n' : static_cast<char>(m_rng.bounded(33, 127));
+    if (m_noiseBytes > 0)
+        chunk += '\n';
+    m_noiseBytes = 0;
     while (m_garbage > 0) {
         --m_garbage;
         for (int i = 0; i < 40; ++i)
@@ -321,11 +341,30 @@ void ControllerSim::finishCycle()
     say(QStringLiteral("piece %1").arg(m_counter));
 }
 
+void ControllerSim::restart()
+{
+    // Power-on: the counter and the set-points are gone, the platen keeps its heat.
+    m_counter = 0;
+    m_state = 0;
+    m_remaining = 0;
+    m_remainingExact = 0;
+    m_load = 0;
+    m_dest = 0;
+    m_time = 0;
+    m_error = 0;
+    m_sleeping = false;
+    m_in.clear();
+    say(QStringLiteral("restarted"));
+}
+
 void ControllerSim::hangUp()
 {
     say(QStringLiteral("hangup"));
     delete m_notifier;
     m_notifier = nullptr;
+    delete m_writeNotifier;
+    m_writeNotifier = nullptr;
+    m_out.clear();
     if (m_master >= 0)
         ::close(m_master);
     m_master = -1;
@@ -366,7 +405,19 @@ QString ControllerSim::command(const QString &text)
         finishCycle();
     else if (verb == QLatin1String("jump"))
         m_counter += n;
-    else if (verb == QLatin1String("silence"))
+    else if (verb == QLatin1String("restart"))
+        restart();
+    else if (verb == QLatin1String("load"))
+        m_restLoad = static_cast<int>(arg.toDouble() / kKgPerCount);
+    else if (verb == QLatin1String("noise"))
+        m_noiseBytes = arg.isEmpty() ? (1 << 20) : n;
+    else if (verb == QLatin1String("stall")) {
+        m_stalled = on;
+        if (m_notifier)
+            m_notifier->setEnabled(!m_stalled);
+        if (!m_stalled)
+            onReadable();
+    } else if (verb == QLatin1String("silence"))
         m_silent = on;
     else if (verb == QLatin1String("hangup"))
         hangUp();

@@ -44,12 +44,16 @@ private:
     void step();
     void finishCycle();
     void hangUp();
+    void restart();
+    void flushOut();
     void say(const QString &text) const;
 
     Options m_opt;
     int m_master = -1;
     int m_slaveHold = -1;
     QSocketNotifier *m_notifier = nullptr;
+    QSocketNotifier *m_writeNotifier = nullptr;
+    QByteArray m_out; // bytes the terminal did not take yet, in order
     QTimer *m_physics = nullptr;
     QByteArray m_in;
     QElapsedTimer m_clock;
@@ -69,7 +73,8 @@ private:
     int m_destPress = 0;
     bool m_sleeping = false;
     int m_tare = 8407686;
-    int m_load = 0; // gauge counts above the tare while the platen is down
+    int m_load = 0;     // gauge counts above the tare while the platen is down
+    int m_restLoad = 0; // gauge counts of a weight lying on the platen at rest
     bool m_estop = false;
 
     // Faults.
@@ -80,4 +85,6 @@ private:
     int m_garbage = 0;
     int m_noLineFeed = 0;
     bool m_gaugeBroken = false;
+    int m_noiseBytes = 0; // a burst of line noise before the next status answer
+    bool m_stalled = false;
 };

@@ -275,6 +275,13 @@ Item {
             root.secondRate = 100;
         }
         onUpdate_vevodara_FirstOnTemper: root.clearReached()
+        // A controller that does not answer has no temperature to show.
+        onUpdate_vevodara_noanswer: {
+            if (bNoAnswer) {
+                root.actualText = "--";
+                root.hasReading = false;
+            }
+        }
     }
 
     Connections {

@@ -3,7 +3,8 @@ import "workmaterial.js" as M
 import VNQML 1.0
 
 // The status bar of the work screen: clock, ambient temperature and humidity in one box, the
-// pressure level in another.
+// pressure level in another. While the controller does not answer, the values show "--" and a
+// sign takes the clock's place.
 Item {
     id: root
     objectName: "workTopBarPage"
@@ -11,6 +12,10 @@ Item {
     readonly property real sw: dShowRatio_W
     readonly property real sh: dShowRatio_H
     readonly property real sm: dShowRatio_Min
+    property bool noAnswer: false
+    property string ambientText: "0" + M.unitSign(M.toInt(M.para("m_nCurTemeratureUnit", "0"), 0) === 0 ? 0 : 1)
+    property string humidityText: "0%"
+    property string pressureText: "0"
 
     Component.onCompleted: clock.text = M.clockText()
 
@@ -23,9 +28,10 @@ Item {
 
     Connections {
         target: cpp_signal
-        onUpdate_vevodara_ambienttemp: ambient.text = M.ambientText(dtemp, M.toInt(M.para("m_nCurTemeratureUnit", "0"), 0) === 0 ? 0 : 1)
-        onUpdate_vevodara_humidity: humidity.text = M.humidityText(dhuidity)
-        onUpdate_vevodara_press: pressure.text = M.pressureLevel(dpress)
+        onUpdate_vevodara_ambienttemp: root.ambientText = M.ambientText(dtemp, M.toInt(M.para("m_nCurTemeratureUnit", "0"), 0) === 0 ? 0 : 1)
+        onUpdate_vevodara_humidity: root.humidityText = M.humidityText(dhuidity)
+        onUpdate_vevodara_press: root.pressureText = M.pressureLevel(dpress)
+        onUpdate_vevodara_noanswer: root.noAnswer = bNoAnswer
     }
 
     Rectangle {
@@ -47,11 +53,27 @@ Item {
             Text {
                 id: clock
                 objectName: "workClock"
+                visible: !root.noAnswer
                 width: 260 * sw
                 height: parent.height
                 verticalAlignment: Text.AlignVCenter
                 color: Theme.text
                 font.family: localFont.name
+                font.pixelSize: 25 * sm
+            }
+            Text {
+                objectName: "workNoAnswer"
+                visible: root.noAnswer
+                width: 260 * sw
+                height: parent.height
+                verticalAlignment: Text.AlignVCenter
+                text: "\u26a0 " + qsTr("控制器无响应")
+                color: Theme.alarm
+                // Longer languages shrink to fit beside the values.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 14 * sm
+                font.family: localFont.name
+                font.bold: true
                 font.pixelSize: 25 * sm
             }
             Text {
@@ -62,7 +84,7 @@ Item {
                 height: parent.height
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
-                text: "0" + M.unitSign(M.toInt(M.para("m_nCurTemeratureUnit", "0"), 0) === 0 ? 0 : 1)
+                text: root.noAnswer ? "--" : root.ambientText
                 color: Theme.text
                 font.family: localFont.name
                 font.pixelSize: 25 * sm
@@ -85,7 +107,7 @@ Item {
                     x: 36 * sw
                     height: parent.height
                     verticalAlignment: Text.AlignVCenter
-                    text: "0%"
+                    text: root.noAnswer ? "--" : root.humidityText
                     color: Theme.text
                     font.family: localFont.name
                     font.pixelSize: 25 * sm
@@ -119,7 +141,7 @@ Item {
             anchors.rightMargin: 20 * sw
             height: parent.height
             verticalAlignment: Text.AlignVCenter
-            text: "0"
+            text: root.noAnswer ? "--" : root.pressureText
             color: Theme.text
             font.family: localFont.name
             font.bold: true
