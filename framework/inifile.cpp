@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
+#include <QTemporaryFile>
 
 #include <cstdio>
 #include <fcntl.h>
@@ -46,6 +47,53 @@ void removeStaleTemporaries(const QString &folder, const QString &fileName)
             QFile::remove(dir.filePath(name));
     }
 }
+QMap<QString, QString> keysOf(QSettings &settings)
+{
+    QMap<QString, QString> values;
+    const QStringList keys = settings.allKeys();
+    for (const QString &key : keys)
+        values.insert(key, Ini::text(settings.value(key)));
+    return values;
+}
+
+// The keys of a damaged file, line by line. The settings reader lets one bad line spoil the rest:
+// an unclosed quote swallows every later line into one value, a line ending in a backslash the
+// next one. Here each line stands alone: sections and "key=value" lines whose quotes are closed
+// are kept, anything else (junk, a cut line) is dropped, and the reader parses what is left.
+QMap<QString, QString> salvage(const QString &file)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray kept;
+    const QList<QByteArray> lines = in.readAll().split('\n');
+    for (QByteArray line : lines) {
+        line.replace('\0', QByteArray());
+        line = line.trimmed();
+        if (line.startsWith('[')) {
+            if (line.indexOf(']') > 1)
+                kept += line.left(line.indexOf(']') + 1) + '\n';
+            continue;
+        }
+        if (line.indexOf('=') <= 0 || line.endsWith('\\'))
+            continue;
+        int quotes = 0;
+        for (int i = 0; i < line.size(); ++i) {
+            if (line.at(i) == '\\')
+                ++i;
+            else if (line.at(i) == '"')
+                ++quotes;
+        }
+        if (quotes % 2 == 0)
+            kept += line + '\n';
+    }
+    QTemporaryFile copy;
+    if (!copy.open() || copy.write(kept) != kept.size() || !copy.flush())
+        return {};
+    QSettings settings(copy.fileName(), QSettings::IniFormat);
+    prepare(settings);
+    return keysOf(settings);
+}
 } // namespace
 
 namespace Ini {
@@ -63,6 +111,8 @@ QString read(const QString &file, const QString &key, const QString &defaultValu
         return defaultValue;
     QSettings settings(file, QSettings::IniFormat);
     prepare(settings);
+    if (settings.status() != QSettings::NoError)
+        return readAll(file).value(key, defaultValue);
     const QVariant value = settings.value(key);
     return value.isValid() ? text(value) : defaultValue;
 }
@@ -73,6 +123,8 @@ bool contains(const QString &file, const QString &key)
         return false;
     QSettings settings(file, QSettings::IniFormat);
     prepare(settings);
+    if (settings.status() != QSettings::NoError)
+        return readAll(file).contains(key);
     return settings.contains(key);
 }
 
@@ -111,15 +163,25 @@ QMap<QString, QString> readAll(const QString &file, bool *ok)
     }
     QSettings settings(file, QSettings::IniFormat);
     prepare(settings);
-    const QStringList keys = settings.allKeys();
-    for (const QString &key : keys)
-        values.insert(key, text(settings.value(key)));
+    const bool sound = settings.status() == QSettings::NoError;
     if (ok)
-        *ok = settings.status() == QSettings::NoError;
-    return values;
+        *ok = sound;
+    return sound ? keysOf(settings) : salvage(file);
+}
+
+namespace {
+bool replaceFile(const QString &file, const QMap<QString, QString> &values);
 }
 
 bool replaceAll(const QString &file, const QMap<QString, QString> &values)
+{
+    const bool ok = replaceFile(file, values);
+    IniWriteWatch::instance()->report(ok);
+    return ok;
+}
+
+namespace {
+bool replaceFile(const QString &file, const QMap<QString, QString> &values)
 {
     if (!ensureFolder(file))
         return false;
@@ -161,4 +223,19 @@ bool replaceAll(const QString &file, const QMap<QString, QString> &values)
     return true;
 }
 
+} // namespace
 } // namespace Ini
+
+IniWriteWatch *IniWriteWatch::instance()
+{
+    static IniWriteWatch watch;
+    return &watch;
+}
+
+void IniWriteWatch::report(bool ok)
+{
+    if (ok == m_writable)
+        return;
+    m_writable = ok;
+    emit writableChanged(ok);
+}

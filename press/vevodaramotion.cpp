@@ -6,6 +6,7 @@
 #include "paths.h"
 #include "productionrecords.h"
 #include "qmlsignal.h"
+#include "setpointlimits.h"
 #include "vevodaraserial.h"
 
 #include <QDateTime>
@@ -108,8 +109,19 @@ void VevOdaraMotion::EnumPortName()
 
 void VevOdaraMotion::RunGcode(const QString &text)
 {
+    // Set-points reach this point from files anyone can edit; none leaves out of range.
+    QStringList unframed;
+    ControllerProtocol::encodeBatch(text, &unframed);
+    QString confined;
+    for (const QString &body : qAsConst(unframed)) {
+        const SetpointLimits::Checked checked = SetpointLimits::check(body);
+        if (!checked.note.isEmpty())
+            wlog(checked.note);
+        if (!checked.body.isEmpty())
+            confined += checked.body + QLatin1Char('\n');
+    }
     QStringList bodies;
-    const QStringList framed = ControllerProtocol::encodeBatch(text, &bodies);
+    const QStringList framed = ControllerProtocol::encodeBatch(confined, &bodies);
     for (int i = 0; i < bodies.size(); ++i)
         qDebug().noquote() << "tBufferGCodeList" << i << "/" << bodies.size() << bodies.at(i);
     m_pVevOdaraSerial->enqueue(framed);
