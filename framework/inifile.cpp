@@ -56,27 +56,32 @@ QMap<QString, QString> keysOf(QSettings &settings)
     return values;
 }
 
-// The keys of a damaged file, line by line. The settings reader lets one bad line spoil the rest:
-// an unclosed quote swallows every later line into one value, a line ending in a backslash the
-// next one. Here each line stands alone: sections and "key=value" lines whose quotes are closed
-// are kept, anything else (junk, a cut line) is dropped, and the reader parses what is left.
-QMap<QString, QString> salvage(const QString &file)
+// The lines of an INI text that stand on their own. The settings reader lets one bad line spoil
+// the rest: an unclosed quote swallows every later line into one value, a line ending in a
+// backslash the next one, and neither counts as an error. Here each line stands alone: sections
+// and "key=value" lines whose quotes are closed are kept, anything else (junk, a cut line) is
+// dropped and makes the text damaged.
+QByteArray soundLines(const QByteArray &raw, bool *damaged)
 {
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly))
-        return {};
+    *damaged = false;
     QByteArray kept;
-    const QList<QByteArray> lines = in.readAll().split('\n');
+    const QList<QByteArray> lines = raw.split('\n');
     for (QByteArray line : lines) {
-        line.replace('\0', QByteArray());
+        if (line.contains('\0')) {
+            *damaged = true;
+            line.replace('\0', QByteArray());
+        }
         line = line.trimmed();
+        if (line.isEmpty() || line.startsWith(';') || line.startsWith('#'))
+            continue;
         if (line.startsWith('[')) {
-            if (line.indexOf(']') > 1)
-                kept += line.left(line.indexOf(']') + 1) + '\n';
+            const int close = line.indexOf(']');
+            if (close > 1)
+                kept += line.left(close + 1) + '\n';
+            else
+                *damaged = true;
             continue;
         }
-        if (line.indexOf('=') <= 0 || line.endsWith('\\'))
-            continue;
         int quotes = 0;
         for (int i = 0; i < line.size(); ++i) {
             if (line.at(i) == '\\')
@@ -84,15 +89,35 @@ QMap<QString, QString> salvage(const QString &file)
             else if (line.at(i) == '"')
                 ++quotes;
         }
-        if (quotes % 2 == 0)
-            kept += line + '\n';
+        if (line.indexOf('=') <= 0 || line.endsWith('\\') || quotes % 2 != 0) {
+            *damaged = true;
+            continue;
+        }
+        kept += line + '\n';
     }
+    return kept;
+}
+
+// The keys of the sound lines of a damaged file.
+QMap<QString, QString> salvage(const QByteArray &kept)
+{
     QTemporaryFile copy;
     if (!copy.open() || copy.write(kept) != kept.size() || !copy.flush())
         return {};
     QSettings settings(copy.fileName(), QSettings::IniFormat);
     prepare(settings);
     return keysOf(settings);
+}
+
+// Whether the file reads as it stands; if not, kept receives its sound lines.
+bool readsWhole(const QString &file, QByteArray *kept)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    bool damaged = false;
+    *kept = soundLines(in.readAll(), &damaged);
+    return !damaged;
 }
 } // namespace
 
@@ -109,6 +134,9 @@ QString read(const QString &file, const QString &key, const QString &defaultValu
 {
     if (!QFileInfo(file).isFile())
         return defaultValue;
+    QByteArray kept;
+    if (!readsWhole(file, &kept))
+        return salvage(kept).value(key, defaultValue);
     QSettings settings(file, QSettings::IniFormat);
     prepare(settings);
     if (settings.status() != QSettings::NoError)
@@ -121,6 +149,9 @@ bool contains(const QString &file, const QString &key)
 {
     if (!QFileInfo(file).isFile())
         return false;
+    QByteArray kept;
+    if (!readsWhole(file, &kept))
+        return salvage(kept).contains(key);
     QSettings settings(file, QSettings::IniFormat);
     prepare(settings);
     if (settings.status() != QSettings::NoError)
@@ -161,12 +192,14 @@ QMap<QString, QString> readAll(const QString &file, bool *ok)
             *ok = false;
         return values;
     }
+    QByteArray kept;
+    bool sound = readsWhole(file, &kept);
     QSettings settings(file, QSettings::IniFormat);
     prepare(settings);
-    const bool sound = settings.status() == QSettings::NoError;
+    sound = sound && settings.status() == QSettings::NoError;
     if (ok)
         *ok = sound;
-    return sound ? keysOf(settings) : salvage(file);
+    return sound ? keysOf(settings) : salvage(kept);
 }
 
 namespace {

@@ -14,15 +14,15 @@ namespace {
 // 1 to 999 s. The correction and the two regulation values follow the settings page. The
 // remaining registers are switches with the only values the panel has reason to send.
 const Range kRanges[] = {
-    {100, 0, 2200, false}, // destination temperature
-    {102, 1, 999, true},   // pressing time of the active segment
-    {106, -50, 50, false}, // temperature correction
-    {107, 1, 500, false},  // P overshoot parameter
-    {108, 0, 10, false},   // full-power temperature difference
-    {109, 1, 1, true},     // sound the beeper once
-    {111, 0, 1, true},     // count beep off / on
-    {122, 0, 0, true},     // clear the production counter
-    {135, 1, 1, true},     // sleep
+    {100, 0, 2200, false, false}, // destination temperature
+    {102, 1, 999, true, false},   // pressing time of the active segment
+    {106, -50, 50, false, false}, // temperature correction
+    {107, 1, 500, false, false},  // P overshoot parameter
+    {108, 0, 10, false, false},   // full-power temperature difference
+    {109, 1, 1, true, true},      // sound the beeper once
+    {111, 0, 1, true, true},      // count beep off / on
+    {122, 0, 0, true, true},      // clear the production counter
+    {135, 1, 1, true, true},      // sleep
 };
 
 const QString kCommands[] = {QStringLiteral("M190"), QStringLiteral("M200")};
@@ -63,6 +63,8 @@ Checked check(const QString &body)
         return {{}, QStringLiteral("refused \"%1\": not a finite number").arg(body)};
     if (r->whole)
         value = std::round(value);
+    if (r->switch_ && (value < r->min || value > r->max))
+        return {{}, QStringLiteral("refused \"%1\": not a value of this switch").arg(body)};
     const double confined = qBound(r->min, value, r->max);
     if (confined == value && !(r->whole && m.captured(2) != format(value, true)))
         return {body, {}};

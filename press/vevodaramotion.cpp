@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QThread>
 #include <QTimer>
 
@@ -378,8 +379,12 @@ void VevOdaraMotion::Qml_cmd(const QString &cmd)
          }},
         {QStringLiteral("ChangeMaterialPara"),
          [this](const Command &c) {
+             // The time is passed on as written, but it is one value: a line break in it must
+             // not start a line of its own.
+             QString seconds = c.at(2);
+             seconds.remove(QRegularExpression(QStringLiteral("\\s")));
              runBatch(QStringLiteral("$100=") + ControllerProtocol::formatReal(c.toDouble(1) * 10) +
-                      QStringLiteral("\n$102=") + c.at(2) + '\n');
+                      QStringLiteral("\n$102=") + seconds + '\n');
          }},
         {QStringLiteral("autostart"),
          [this](const Command &) {
