@@ -199,7 +199,12 @@ QMap<QString, QString> readAll(const QString &file, bool *ok)
     sound = sound && settings.status() == QSettings::NoError;
     if (ok)
         *ok = sound;
-    return sound ? keysOf(settings) : salvage(kept);
+    if (sound)
+        return keysOf(settings);
+    // Without a temporary file to parse the sound lines in, what the reader made of the whole
+    // file is still better than nothing.
+    const QMap<QString, QString> salvaged = salvage(kept);
+    return salvaged.isEmpty() ? keysOf(settings) : salvaged;
 }
 
 namespace {

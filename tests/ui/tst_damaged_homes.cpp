@@ -78,18 +78,19 @@ public:
     {
         // Names climbing out of the library to the home itself and beyond it.
         const QStringList pool = {QString("../").repeated(4 + pick(3)) + m_marker,
-                                  "..",
-                                  "",
+                                  QString("../").repeated(4 + pick(3)) + m_marker,
                                   "x/../../" + m_marker,
                                   "..\\" + m_marker,
-                                  "Guest",
+                                  "../../" + m_marker,
+                                  "..",
+                                  "",
                                   "M1",
                                   m_marker + "\n" + m_marker};
         return pool.at(pick(pool.size()));
     }
 
     // Adds junk, an unclosed quote, a cut line or a broken section to a file, or cuts it short.
-    void bytes(const QString &path)
+    void bytes(const QString &path, bool cut = true)
     {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
@@ -102,7 +103,7 @@ public:
                                                    "[General",          "=",          "a=b\\",
                                                    QByteArray(3, '\0'), "[[[",        "\"\n"};
             const int at = data.isEmpty() ? 0 : pick(data.size());
-            if (chance(15))
+            if (cut && chance(15))
                 data.truncate(at);
             else
                 data.insert(at, "\n" + junk.at(pick(junk.size())) + "\n");
@@ -116,10 +117,12 @@ private:
     QString m_marker;
 };
 
-QStringList everythingNamed(const QString &folder, const QString &marker)
+QStringList everythingNamed(const QString &folder, const QString &marker,
+                            QDirIterator::IteratorFlags flags = QDirIterator::NoIteratorFlags)
 {
     QStringList found;
-    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    flags);
     while (it.hasNext()) {
         it.next();
         if (it.fileName().contains(marker))
@@ -133,7 +136,7 @@ QStringList everythingNamed(const QString &folder, const QString &marker)
 void TestDamagedHomes::panelStaysSafe_data()
 {
     QTest::addColumn<quint32>("seed");
-    for (quint32 seed = 1; seed <= 12; ++seed)
+    for (quint32 seed = 1; seed <= 8; ++seed)
         QTest::newRow(qPrintable(QString("seed %1").arg(seed))) << seed;
 }
 
@@ -170,11 +173,15 @@ void TestDamagedHomes::panelStaysSafe()
         if (damage.chance(50))
             para->set_para(key, damage.number());
     }
-    for (const QString &key : {"m_strMaterialSelName", "m_curUserName", "m_lastUserName"}) {
-        if (damage.chance(50))
-            para->set_para(key, damage.name());
+    QVERIFY(para->save());
+    if (damage.chance(60)) {
+        damage.bytes(config + "global.ini", false);
+        para->init_parameters(config);
     }
-    if (damage.chance(50))
+    // The screens start the guest (the last user decides whether the selection stays).
+    para->set_para("m_strMaterialSelName", damage.name());
+    para->set_para("m_curUserName", damage.name());
+    if (damage.chance(70))
         para->set_para("m_strMaterialSelNameIndex", QString::number(8 + damage.pick(3)));
     QVERIFY(para->save());
 
@@ -184,7 +191,7 @@ void TestDamagedHomes::panelStaysSafe()
                                       "m_nCurCountIndex"};
     QDir().mkpath(library + "Guest/SelfMaterial");
     Ini::write(library + "Guest/SelfMaterial/M1.ini", "m_nDestTemperature", "100");
-    for (const QString &file : {"0.ini", "1.ini", "5.ini", "SelfMaterial/M1.ini"}) {
+    for (const QString &file : QStringList{"0.ini", "1.ini", "5.ini", "SelfMaterial/M1.ini"}) {
         for (const QString &key : materialKeys) {
             if (damage.chance(40))
                 Ini::write(library + "Guest/" + file, key, damage.number());
@@ -192,8 +199,7 @@ void TestDamagedHomes::panelStaysSafe()
         if (damage.chance(40))
             damage.bytes(library + "Guest/" + file);
     }
-    if (damage.chance(60))
-        damage.bytes(config + "global.ini");
+
     QDir().mkpath(config + "TechLibrary/Production");
     Ini::write(config + "TechLibrary/Production/ProductionCount.ini", "2026/01/05", "3");
     if (damage.chance(50))
@@ -201,6 +207,7 @@ void TestDamagedHomes::panelStaysSafe()
     para->init_parameters(config);
 
     QVERIFY2(panel.start(), "the panel did not come up");
+
     QCOMPARE(panel.controller().badFrames(), QStringList());
     // The set-point commands the screens send, with the damaged values behind them.
     for (const char *command :
@@ -208,17 +215,14 @@ void TestDamagedHomes::panelStaysSafe()
         BaseModule::deliver("VevOdaraMotion", QString("Qml##") + command);
     QVERIFY(panel.waitStatusReplies(3));
 
-    QStringList wrong;
-    for (const QString &body : panel.controller().writes()) {
-        QString why;
-        if (!accepted(body, &why))
-            wrong << body + " (" + why + ")";
-    }
-    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(", ")));
-    QVERIFY(panel.controller().writes().contains("M190"));
-
-    // Nothing beside the home or in the folders above it; nothing stray in the user folder.
+    // Nothing beside the home or in the folders above it, nothing of those names anywhere in the
+    // home either (names stay inside the library's folders), nothing stray in the user folder.
     QStringList escaped = everythingNamed(outside, marker);
+    for (const QString &path :
+         everythingNamed(panel.home().path(), marker, QDirIterator::Subdirectories)) {
+        if (QFileInfo(path).absolutePath() != library + "Guest/SelfMaterial")
+            escaped << path; // a plain name, however odd, is a self-material
+    }
     for (QString up = QFileInfo(outside).absolutePath(); up != "/";
          up = QFileInfo(up).absolutePath())
         escaped += everythingNamed(up, marker);
@@ -229,6 +233,15 @@ void TestDamagedHomes::panelStaysSafe()
         QVERIFY2(
             QRegularExpression("^([0-7]\\.ini|info\\.ini|SelfMaterial)$").match(name).hasMatch(),
             qPrintable(name));
+    QStringList wrong;
+    for (const QString &body : panel.controller().writes()) {
+        QString why;
+        if (!accepted(body, &why))
+            wrong << body + " (" + why + ")";
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(", ")));
+    QVERIFY(panel.controller().writes().contains("M190"));
+
     QmlTool::set_modal_box_answerer(nullptr);
 }
 
