@@ -213,7 +213,10 @@ void TestDamagedHomes::panelStaysSafe()
     for (const char *command :
          {"set_para", "set_temperature", "set_time", "E05##0", "autostart", "autostop"})
         BaseModule::deliver("VevOdaraMotion", QString("Qml##") + command);
-    QVERIFY(panel.waitStatusReplies(3));
+    // The poll resumes once every line has been acknowledged.
+    QVERIFY(QTest::qWaitFor([&] { return panel.controller().writes().contains("M200"); }, 60000));
+    const int replies = panel.controller().statusReplies() + 2;
+    QVERIFY(QTest::qWaitFor([&] { return panel.controller().statusReplies() >= replies; }, 60000));
 
     // Nothing beside the home or in the folders above it, nothing of those names anywhere in the
     // home either (names stay inside the library's folders), nothing stray in the user folder.
