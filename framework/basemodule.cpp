@@ -6,6 +6,7 @@
 #include "printlog.h"
 #include "qmlsignal.h"
 #include "qmltool.h"
+#include "safepath.h"
 
 #include <QDebug>
 #include <QHash>
@@ -101,14 +102,19 @@ void BaseModule::set_module_para(const QString &file, const QString &name, const
 
 QString BaseModule::path_fp_file(const QString &path, const QString &folder, const QString &file)
 {
-    return Paths::join(path, folder, file);
+    // Folder and file are often names from the parameters (a user, a material): the file must
+    // stay inside path whatever they hold.
+    return SafePath::below(path, folder, file);
 }
 
 void BaseModule::set_path_fp_para(const QString &path, const QString &folder, const QString &file,
                                   const QString &key, const QString &value)
 {
-    if (!Ini::write(path_fp_file(path, folder, file), key, value))
-        qWarning() << "could not write" << key << "to" << path_fp_file(path, folder, file);
+    const QString target = path_fp_file(path, folder, file);
+    if (target.isEmpty())
+        qWarning() << "refused to write" << key << "into" << path << folder << file;
+    else if (!Ini::write(target, key, value))
+        qWarning() << "could not write" << key << "to" << target;
 }
 
 QString BaseModule::try_get_path_fp_para(const QString &path, const QString &folder,

@@ -3,6 +3,7 @@
 #include "inifile.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -39,18 +40,14 @@ void BaseParameter::load()
 {
     m_tables.clear();
     m_dirty = false;
+    m_damagedCopy.clear();
     const QString path = file_path();
     if (!QFileInfo(path).isFile())
         return;
     bool ok = false;
     const QMap<QString, QString> all = Ini::readAll(path, &ok);
-    if (!ok) {
-        // Keep the damaged file for a service engineer and start from the defaults.
-        qWarning() << "parameter store unreadable, starting from defaults:" << path;
-        QFile::remove(path + ".bad");
-        QFile::rename(path, path + ".bad");
-        return;
-    }
+    if (!ok)
+        keepDamagedCopy(path);
     for (auto it = all.cbegin(); it != all.cend(); ++it) {
         const int slash = it.key().indexOf('/');
         if (slash < 0)
@@ -58,6 +55,27 @@ void BaseParameter::load()
         else
             m_tables[it.key().left(slash)].insert(it.key().mid(slash + 1), it.value());
     }
+    if (!ok) {
+        // Every key that could be read is kept; writing them out at once replaces the damaged
+        // file, so the next start does not find the same damage again.
+        m_dirty = true;
+        save();
+    }
+}
+
+void BaseParameter::keepDamagedCopy(const QString &path)
+{
+    // A copy for a service engineer, under a name of its own: a second damage, even within the
+    // same second, must not overwrite the first copy.
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    QString copy = path + QStringLiteral(".bad-") + stamp;
+    for (int n = 2; QFileInfo::exists(copy); ++n)
+        copy = path + QStringLiteral(".bad-%1-%2").arg(stamp).arg(n);
+    // An unreadable file cannot be copied; moved aside it is at least not overwritten.
+    if (!QFile::copy(path, copy) && !QFile::rename(path, copy))
+        copy = path;
+    m_damagedCopy = copy;
+    qWarning() << "parameter store damaged, kept what could be read; the file as found is" << copy;
 }
 
 QString BaseParameter::try_get_para(const QString &name, const QVariant &defaultValue) const

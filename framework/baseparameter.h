@@ -38,6 +38,9 @@ public:
     // Writes pending changes now; returns false when the file could not be written.
     Q_INVOKABLE bool save();
     bool has_unsaved_changes() const { return m_dirty; }
+    // Where the store found damaged at its last opening was kept as found; empty when it was
+    // sound (the store itself holds every key that could still be read).
+    QString damaged_copy() const { return m_damagedCopy; }
 
     Q_INVOKABLE void msleep(int ms);
 
@@ -47,10 +50,12 @@ signals:
 private:
     void load();
     void scheduleSave();
+    void keepDamagedCopy(const QString &path);
 
     QString m_folder;
     QHash<QString, QHash<QString, QString>> m_tables;
     bool m_dirty = false;
+    QString m_damagedCopy;
     QTimer m_saveTimer;
 };
 

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
+#include <QTemporaryFile>
 
 #include <cstdio>
 #include <fcntl.h>
@@ -46,6 +47,78 @@ void removeStaleTemporaries(const QString &folder, const QString &fileName)
             QFile::remove(dir.filePath(name));
     }
 }
+QMap<QString, QString> keysOf(QSettings &settings)
+{
+    QMap<QString, QString> values;
+    const QStringList keys = settings.allKeys();
+    for (const QString &key : keys)
+        values.insert(key, Ini::text(settings.value(key)));
+    return values;
+}
+
+// The lines of an INI text that stand on their own. The settings reader lets one bad line spoil
+// the rest: an unclosed quote swallows every later line into one value, a line ending in a
+// backslash the next one, and neither counts as an error. Here each line stands alone: sections
+// and "key=value" lines whose quotes are closed are kept, anything else (junk, a cut line) is
+// dropped and makes the text damaged.
+QByteArray soundLines(const QByteArray &raw, bool *damaged)
+{
+    *damaged = false;
+    QByteArray kept;
+    const QList<QByteArray> lines = raw.split('\n');
+    for (QByteArray line : lines) {
+        if (line.contains('\0')) {
+            *damaged = true;
+            line.replace('\0', QByteArray());
+        }
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith(';') || line.startsWith('#'))
+            continue;
+        if (line.startsWith('[')) {
+            const int close = line.indexOf(']');
+            if (close > 1)
+                kept += line.left(close + 1) + '\n';
+            else
+                *damaged = true;
+            continue;
+        }
+        int quotes = 0;
+        for (int i = 0; i < line.size(); ++i) {
+            if (line.at(i) == '\\')
+                ++i;
+            else if (line.at(i) == '"')
+                ++quotes;
+        }
+        if (line.indexOf('=') <= 0 || line.endsWith('\\') || quotes % 2 != 0) {
+            *damaged = true;
+            continue;
+        }
+        kept += line + '\n';
+    }
+    return kept;
+}
+
+// The keys of the sound lines of a damaged file.
+QMap<QString, QString> salvage(const QByteArray &kept)
+{
+    QTemporaryFile copy;
+    if (!copy.open() || copy.write(kept) != kept.size() || !copy.flush())
+        return {};
+    QSettings settings(copy.fileName(), QSettings::IniFormat);
+    prepare(settings);
+    return keysOf(settings);
+}
+
+// Whether the file reads as it stands; if not, kept receives its sound lines.
+bool readsWhole(const QString &file, QByteArray *kept)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    bool damaged = false;
+    *kept = soundLines(in.readAll(), &damaged);
+    return !damaged;
+}
 } // namespace
 
 namespace Ini {
@@ -61,8 +134,13 @@ QString read(const QString &file, const QString &key, const QString &defaultValu
 {
     if (!QFileInfo(file).isFile())
         return defaultValue;
+    QByteArray kept;
+    if (!readsWhole(file, &kept))
+        return salvage(kept).value(key, defaultValue);
     QSettings settings(file, QSettings::IniFormat);
     prepare(settings);
+    if (settings.status() != QSettings::NoError)
+        return readAll(file).value(key, defaultValue);
     const QVariant value = settings.value(key);
     return value.isValid() ? text(value) : defaultValue;
 }
@@ -71,8 +149,13 @@ bool contains(const QString &file, const QString &key)
 {
     if (!QFileInfo(file).isFile())
         return false;
+    QByteArray kept;
+    if (!readsWhole(file, &kept))
+        return salvage(kept).contains(key);
     QSettings settings(file, QSettings::IniFormat);
     prepare(settings);
+    if (settings.status() != QSettings::NoError)
+        return readAll(file).contains(key);
     return settings.contains(key);
 }
 
@@ -109,17 +192,34 @@ QMap<QString, QString> readAll(const QString &file, bool *ok)
             *ok = false;
         return values;
     }
+    QByteArray kept;
+    bool sound = readsWhole(file, &kept);
     QSettings settings(file, QSettings::IniFormat);
     prepare(settings);
-    const QStringList keys = settings.allKeys();
-    for (const QString &key : keys)
-        values.insert(key, text(settings.value(key)));
+    sound = sound && settings.status() == QSettings::NoError;
     if (ok)
-        *ok = settings.status() == QSettings::NoError;
-    return values;
+        *ok = sound;
+    if (sound)
+        return keysOf(settings);
+    // Without a temporary file to parse the sound lines in, what the reader made of the whole
+    // file is still better than nothing.
+    const QMap<QString, QString> salvaged = salvage(kept);
+    return salvaged.isEmpty() ? keysOf(settings) : salvaged;
+}
+
+namespace {
+bool replaceFile(const QString &file, const QMap<QString, QString> &values);
 }
 
 bool replaceAll(const QString &file, const QMap<QString, QString> &values)
+{
+    const bool ok = replaceFile(file, values);
+    IniWriteWatch::instance()->report(ok);
+    return ok;
+}
+
+namespace {
+bool replaceFile(const QString &file, const QMap<QString, QString> &values)
 {
     if (!ensureFolder(file))
         return false;
@@ -161,4 +261,19 @@ bool replaceAll(const QString &file, const QMap<QString, QString> &values)
     return true;
 }
 
+} // namespace
 } // namespace Ini
+
+IniWriteWatch *IniWriteWatch::instance()
+{
+    static IniWriteWatch watch;
+    return &watch;
+}
+
+void IniWriteWatch::report(bool ok)
+{
+    if (ok == m_writable)
+        return;
+    m_writable = ok;
+    emit writableChanged(ok);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMap>
+#include <QObject>
 #include <QString>
 #include <QVariant>
 
@@ -26,3 +27,22 @@ QMap<QString, QString> readAll(const QString &file, bool *ok = nullptr);
 bool replaceAll(const QString &file, const QMap<QString, QString> &values);
 
 } // namespace Ini
+
+// Whether the panel's files can be written. The panel runs on from memory when its storage is
+// full or read-only, and the operator should hear of it: this announces the first failed write
+// after good ones, and the first good write after failures.
+class IniWriteWatch : public QObject
+{
+    Q_OBJECT
+public:
+    static IniWriteWatch *instance();
+    bool writable() const { return m_writable; }
+    void report(bool ok);
+
+signals:
+    void writableChanged(bool writable);
+
+private:
+    using QObject::QObject;
+    bool m_writable = true;
+};

@@ -1,5 +1,7 @@
 #include "archive.h"
 
+#include "safepath.h"
+
 #include <QDataStream>
 #include <QDebug>
 #include <QDir>
@@ -9,6 +11,8 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -69,16 +73,25 @@ Record readName(QIODevice *in, QString &name, QString &why)
 // A name taken from an archive becomes one path component below the destination, never more.
 bool safeName(const QString &name)
 {
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
-           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
-           !name.contains(QChar(0));
+    return SafePath::isSafeName(name);
 }
 
 QString shown(const QString &name)
 {
-    QString text = name;
-    text.replace(QChar(0), QStringLiteral("\\0"));
-    return '"' + text + '"';
+    return '"' + Archive::printable(name) + '"';
+}
+
+// Replaces what stands at target by a new file rather than writing through it: opening a FIFO
+// would wait for a reader for ever, and a hard link would carry the contents to the other names
+// of that file, possibly outside the destination.
+bool clearSpecialEntry(const QString &target)
+{
+    struct stat st;
+    if (::lstat(QFile::encodeName(target).constData(), &st) != 0)
+        return true; // nothing there
+    if (S_ISREG(st.st_mode) && st.st_nlink <= 1)
+        return true;
+    return ::unlink(QFile::encodeName(target).constData()) == 0;
 }
 
 } // namespace
@@ -134,9 +147,36 @@ QString Archive::outputFileName(const QString &srcPath, const QString &destPath,
     return QString();
 }
 
+QString Archive::printable(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if (u == '\n') {
+            out += QStringLiteral("\\n");
+        } else if (u == '\r') {
+            out += QStringLiteral("\\r");
+        } else if (u == '\t') {
+            out += QStringLiteral("\\t");
+        } else if (u == 0) {
+            out += QStringLiteral("\\0");
+        } else if (u < 0x20 || (u >= 0x7f && u < 0xa0)) {
+            out += QStringLiteral("\\x%1").arg(u, 2, 16, QLatin1Char('0'));
+        } else if (u == 0x2028 || u == 0x2029 || (u >= 0x202a && u <= 0x202e) ||
+                   (u >= 0x2066 && u <= 0x2069)) {
+            // Line and paragraph separators and the marks that reorder a line's text.
+            out += QStringLiteral("\\u%1").arg(u, 4, 16, QLatin1Char('0'));
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 Archive::Result Archive::fail(Result result, const QString &message)
 {
-    m_message = message;
+    m_message = printable(message);
     return result;
 }
 
@@ -507,6 +547,8 @@ Archive::Result Archive::ergodic_decompression_my(Walk &walk, QStringList &path,
                 walk.notWritten << QStringLiteral("%1 is a link").arg(target);
             } else if (info.isDir()) {
                 walk.notWritten << QStringLiteral("%1 is a folder").arg(target);
+            } else if (!clearSpecialEntry(target)) {
+                walk.notWritten << QStringLiteral("cannot replace %1").arg(target);
             } else if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
                 walk.notWritten << QStringLiteral("cannot write %1").arg(target);
             } else {

@@ -69,6 +69,9 @@ public:
 
     // The four suffixes: ".qzzip", ".tech", ".dir", ".upd".
     static const QStringList &suffixes();
+    // text with every control character written as an escape ("\n", "\x1b"), so that a name
+    // from an archive cannot start a line of its own or steer a terminal when printed.
+    static QString printable(const QString &text);
     // The file the writer produces for these arguments; empty when the suffix gives none.
     static QString outputFileName(const QString &srcPath, const QString &destPath,
                                   const QString &strSuffix);

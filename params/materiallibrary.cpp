@@ -3,12 +3,16 @@
 #include "board.h"
 #include "folderqueries.h"
 #include "inifile.h"
+#include "safepath.h"
 
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+
+#include <cmath>
 
 const QString MaterialLibrary::kDefaultUser = QStringLiteral("Guest");
 const QString MaterialLibrary::kDefaultPassword = QStringLiteral("927304");
@@ -39,6 +43,26 @@ QMap<QString, QString> materialValues(int temperature, int timer, int timer1, in
             {QStringLiteral("m_nCurCountIndex"), QStringLiteral("0")}};
 }
 
+struct KeyRange
+{
+    const char *key;
+    double min;
+    double max;
+};
+
+// What a material may hold: the set-point pages' limits (0 to 220 °C, 1 to 999 s; an unused
+// segment is 0 s), up to four segments and the index of one of them.
+const KeyRange kKeyRanges[] = {
+    {"m_nDestTemperature", 0, 220}, {"m_nDestTimer", 1, 999},  {"m_nDestTimer1", 0, 999},
+    {"m_nDestTimer2", 0, 999},      {"m_nDestTimer3", 0, 999}, {"m_nDestTimer4", 0, 999},
+    {"m_nDestPress", 0, 999},       {"m_nSegmentCount", 1, 4}, {"m_nCurCountIndex", 0, 3}};
+
+const QRegularExpression &slotFileName()
+{
+    static const QRegularExpression name(QStringLiteral("^([0-7])\\.ini$"));
+    return name;
+}
+
 void touch(const QString &file)
 {
     if (QFileInfo::exists(file))
@@ -56,8 +80,7 @@ MaterialLibrary::MaterialLibrary(const QString &techPath, const DataDeleter &del
 
 bool MaterialLibrary::isSafeName(const QString &name)
 {
-    return !name.isEmpty() && !name.contains('/') && !name.contains(QLatin1String("..")) &&
-           name != QLatin1String(".");
+    return SafePath::isSafeName(name);
 }
 
 QMap<QString, QString> MaterialLibrary::slotValues(int slot)
@@ -172,6 +195,54 @@ bool MaterialLibrary::modifySelfmaterial(const QString &path, const QString &new
     }
     openPermissions();
     return result;
+}
+
+QStringList MaterialLibrary::partsBelowLibrary(const QString &file) const
+{
+    const QString root = QDir::cleanPath(mainMaterialPath()) + '/';
+    const QString cleaned = QDir::cleanPath(file);
+    if (!cleaned.startsWith(root))
+        return {};
+    return cleaned.mid(root.size()).split('/');
+}
+
+bool MaterialLibrary::acceptsFile(const QString &file) const
+{
+    const QStringList parts = partsBelowLibrary(file);
+    if (parts.isEmpty())
+        return true;
+    if (parts.size() == 2)
+        return slotFileName().match(parts.at(1)).hasMatch() || parts.at(1) == "info.ini";
+    return parts.size() == 3 && parts.at(1) == QLatin1String("SelfMaterial");
+}
+
+QString MaterialLibrary::checkedValue(const QString &file, const QString &key,
+                                      const QString &value) const
+{
+    const QStringList parts = partsBelowLibrary(file);
+    QMap<QString, QString> defaults;
+    if (parts.size() == 2) {
+        const QRegularExpressionMatch slot = slotFileName().match(parts.at(1));
+        if (!slot.hasMatch())
+            return value;
+        defaults = slotValues(slot.captured(1).toInt());
+    } else if (parts.size() == 3 && parts.at(1) == QLatin1String("SelfMaterial")) {
+        defaults = selfMaterialValues();
+    } else {
+        return value;
+    }
+    for (const KeyRange &range : kKeyRanges) {
+        if (key != QLatin1String(range.key))
+            continue;
+        bool ok = false;
+        const double number = value.toDouble(&ok);
+        if (ok && std::isfinite(number) && number >= range.min && number <= range.max)
+            return value;
+        qWarning().noquote() << "damaged material value" << key << "=" << value << "in" << file
+                             << "read as" << defaults.value(key);
+        return defaults.value(key);
+    }
+    return value;
 }
 
 QStringList MaterialLibrary::deleteAllUsers()

@@ -42,6 +42,15 @@ public:
     // new one exists, or the new name leaves the folder.
     bool modifySelfmaterial(const QString &path, const QString &newPath);
 
+    // Whether the screens may write file. Below MainMaterial only a user's slots 0.ini to 7.ini,
+    // its info.ini and the files of its SelfMaterial folder belong to the library; a damaged
+    // selection (a slot index of -1 or 12) must not leave stray files there.
+    bool acceptsFile(const QString &file) const;
+    // A value read from a material file as the screens may use it: a number within the range of
+    // its key, or else the value the slot (or a new self-material) is created with. Other files
+    // and keys pass unchanged.
+    QString checkedValue(const QString &file, const QString &key, const QString &value) const;
+
     // Deletes every user folder; returns the users whose folder could not be deleted.
     QStringList deleteAllUsers();
 
@@ -49,6 +58,8 @@ public:
     static void openPermissions();
 
 private:
+    // The parts of file below MainMaterial ("Guest", "3.ini"); empty when it is not below it.
+    QStringList partsBelowLibrary(const QString &file) const;
     QString m_techPath;
     const DataDeleter &m_deleter;
 };

@@ -1,9 +1,11 @@
 #include "parammge.h"
 
+#include "baseparameter.h"
 #include "board.h"
 #include "commandstring.h"
 #include "inifile.h"
 #include "materiallibrary.h"
+#include "operatornotices.h"
 #include "othermachinematerials.h"
 #include "panelinfo.h"
 #include "parampacks.h"
@@ -16,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTime>
+#include <QTimer>
 
 using FolderQueries::toVariantList;
 
@@ -183,6 +186,28 @@ void ParamMge::init()
 
     if (get_all_pack_dirs().isEmpty())
         showDeferredInfo(tr("工艺库缺失"));
+    watchStorage();
+}
+
+void ParamMge::watchStorage()
+{
+    // The boxes open once the event loop runs, when the window is there to show them.
+    IniWriteWatch *watch = IniWriteWatch::instance();
+    connect(
+        watch, &IniWriteWatch::writableChanged, this,
+        [this](bool writable) {
+            if (!writable)
+                OperatorNotices::show(*this, OperatorNotices::StorageUnwritable);
+        },
+        Qt::QueuedConnection);
+    const bool damaged = !m_para->damaged_copy().isEmpty();
+    const bool unwritable = !watch->writable();
+    QTimer::singleShot(0, this, [this, damaged, unwritable] {
+        if (damaged)
+            OperatorNotices::show(*this, OperatorNotices::DamagedSettings);
+        if (unwritable && !IniWriteWatch::instance()->writable())
+            OperatorNotices::show(*this, OperatorNotices::StorageUnwritable);
+    });
 }
 
 void ParamMge::showDeferredInfo(const QString &info)
@@ -242,11 +267,19 @@ void ParamMge::send_para(const QString &strParaName, const QVariant &varValue)
 QString ParamMge::try_get_path_fp_para(QString path, QString dir, QString file, QString key,
                                        QString defaultValue) const
 {
-    return BaseModule::try_get_path_fp_para(path, dir, file, key, defaultValue);
+    const QString value = BaseModule::try_get_path_fp_para(path, dir, file, key, defaultValue);
+    const QString target = path_fp_file(path, dir, file);
+    // A key the file lacks reads as the caller's fallback, as it always did.
+    return value == defaultValue ? value : m_library->checkedValue(target, key, value);
 }
 
 void ParamMge::set_path_fp_para(QString path, QString dir, QString file, QString key, QString value)
 {
+    const QString target = path_fp_file(path, dir, file);
+    if (!target.isEmpty() && !m_library->acceptsFile(target)) {
+        qWarning() << "refused to write" << key << "to" << target << "(not a material file)";
+        return;
+    }
     BaseModule::set_path_fp_para(path, dir, file, key, value);
 }
 

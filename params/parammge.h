@@ -127,6 +127,8 @@ private:
     // Folders may move in init: the helpers follow.
     void rebuildHelpers();
     void showDeferredInfo(const QString &info);
+    // Tells the operator once of a damaged settings file and of storage that cannot be written.
+    void watchStorage();
 
     DataDeleter m_deleter;
     std::unique_ptr<MaterialLibrary> m_library;

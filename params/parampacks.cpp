@@ -4,6 +4,7 @@
 #include "parammge.h"
 #include "paths.h"
 #include "qmlsignal.h"
+#include "safepath.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -33,6 +34,24 @@ QString withoutTrailingSlash(QString path)
 }
 
 // A global parameter of another table than "General" is stored as "<table>/<name>".
+// Whether a value of a pack may be taken. A pack comes from a USB stick and may have been
+// prepared: values that the panel turns into file or folder names must be plain names, the
+// material index a slot or self-material number, and the stick's folder is this panel's own.
+bool importable(const QString &key, const QString &value)
+{
+    static const QStringList names = {
+        QStringLiteral("m_curUserName"),        QStringLiteral("m_lastUserName"),
+        QStringLiteral("m_strMaterialSelName"), QStringLiteral("backimg"),
+        QStringLiteral("m_strPackName"),        QStringLiteral("m_strMaterialName")};
+    if (names.contains(key))
+        return SafePath::isSafeName(value);
+    if (key == QLatin1String("m_strMaterialSelNameIndex")) {
+        bool ok = false;
+        return value.toInt(&ok) >= 0 && ok;
+    }
+    return key != QLatin1String("m_strUDiskPath");
+}
+
 void splitTable(const QString &key, QString *table, QString *name)
 {
     const int slash = key.indexOf(QLatin1Char('/'));
@@ -134,6 +153,10 @@ void ParamPacks::importSubFile_para(const QString &ini_file, const QMap<QString,
         if (!it.key().startsWith(prefix))
             continue;
         const QString key = it.key().mid(prefix.size());
+        if (!importable(key, it.value())) {
+            qWarning() << "pack value not taken:" << it.key() << it.value();
+            continue;
+        }
         if (ini_file == kGlobalIni) {
             // The language of the panel's own screens is never taken from another panel.
             if (key == QLatin1String("m_nPCLanguage"))

@@ -6,11 +6,13 @@
 #include "paths.h"
 #include "productionrecords.h"
 #include "qmlsignal.h"
+#include "setpointlimits.h"
 #include "vevodaraserial.h"
 
 #include <QDateTime>
 #include <QDebug>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QThread>
 #include <QTimer>
 
@@ -110,8 +112,19 @@ void VevOdaraMotion::EnumPortName()
 
 void VevOdaraMotion::RunGcode(const QString &text)
 {
+    // Set-points reach this point from files anyone can edit; none leaves out of range.
+    QStringList unframed;
+    ControllerProtocol::encodeBatch(text, &unframed);
+    QString confined;
+    for (const QString &body : qAsConst(unframed)) {
+        const SetpointLimits::Checked checked = SetpointLimits::check(body);
+        if (!checked.note.isEmpty())
+            wlog(checked.note);
+        if (!checked.body.isEmpty())
+            confined += checked.body + QLatin1Char('\n');
+    }
     QStringList bodies;
-    const QStringList framed = ControllerProtocol::encodeBatch(text, &bodies);
+    const QStringList framed = ControllerProtocol::encodeBatch(confined, &bodies);
     for (int i = 0; i < bodies.size(); ++i)
         qDebug().noquote() << "tBufferGCodeList" << i << "/" << bodies.size() << bodies.at(i);
     m_pVevOdaraSerial->enqueue(framed);
@@ -369,8 +382,12 @@ void VevOdaraMotion::Qml_cmd(const QString &cmd)
          }},
         {QStringLiteral("ChangeMaterialPara"),
          [this](const Command &c) {
+             // The time is passed on as written, but it is one value: a line break in it must
+             // not start a line of its own.
+             QString seconds = c.at(2);
+             seconds.remove(QRegularExpression(QStringLiteral("\\s")));
              runBatch(batchLine(DestTemperature, formatReal(c.toDouble(1) * 10)) +
-                      batchLine(DestTime, c.at(2)));
+                      batchLine(DestTime, seconds));
          }},
         {QStringLiteral("autostart"),
          [this](const Command &) {

@@ -342,6 +342,25 @@
     </message>
 </context>
 <context>
+    <name>OperatorNotices</name>
+    <message>
+        <source>参数文件已损坏</source>
+        <translation>Settings file damaged</translation>
+    </message>
+    <message>
+        <source>无法保存数据</source>
+        <translation>Cannot save data</translation>
+    </message>
+    <message>
+        <source>参数文件中有损坏的内容。能读取的设置都已保留，其余设置恢复为默认值。损坏的文件已另存备份。</source>
+        <translation>The settings file contained damaged entries. Every setting that could be read has been kept; the others are back to their defaults. A copy of the damaged file has been saved.</translation>
+    </message>
+    <message>
+        <source>存储空间已满或为只读，设置暂时无法保存。设备继续工作，可以保存时会自动保存。</source>
+        <translation>The storage is full or read-only, so settings cannot be saved for now. The press keeps working and saves them automatically as soon as it can.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter</name>
     <message>
         <source>当前未加载图形</source>

@@ -342,6 +342,25 @@
     </message>
 </context>
 <context>
+    <name>OperatorNotices</name>
+    <message>
+        <source>参数文件已损坏</source>
+        <translation>Archivo de ajustes dañado</translation>
+    </message>
+    <message>
+        <source>无法保存数据</source>
+        <translation>No se pueden guardar los datos</translation>
+    </message>
+    <message>
+        <source>参数文件中有损坏的内容。能读取的设置都已保留，其余设置恢复为默认值。损坏的文件已另存备份。</source>
+        <translation>El archivo de ajustes contenía entradas dañadas. Se han conservado todos los ajustes legibles; los demás han vuelto a sus valores predeterminados. Se ha guardado una copia del archivo dañado.</translation>
+    </message>
+    <message>
+        <source>存储空间已满或为只读，设置暂时无法保存。设备继续工作，可以保存时会自动保存。</source>
+        <translation>El almacenamiento está lleno o es de solo lectura, por lo que por ahora no se pueden guardar los ajustes. La prensa sigue funcionando y los guardará automáticamente en cuanto sea posible.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter</name>
     <message>
         <source>当前未加载图形</source>

@@ -342,6 +342,25 @@
     </message>
 </context>
 <context>
+    <name>OperatorNotices</name>
+    <message>
+        <source>参数文件已损坏</source>
+        <translation>Fichier de paramètres endommagé</translation>
+    </message>
+    <message>
+        <source>无法保存数据</source>
+        <translation>Impossible d'enregistrer les données</translation>
+    </message>
+    <message>
+        <source>参数文件中有损坏的内容。能读取的设置都已保留，其余设置恢复为默认值。损坏的文件已另存备份。</source>
+        <translation>Le fichier de paramètres contenait des entrées endommagées. Tous les paramètres lisibles ont été conservés ; les autres ont repris leur valeur par défaut. Une copie du fichier endommagé a été enregistrée.</translation>
+    </message>
+    <message>
+        <source>存储空间已满或为只读，设置暂时无法保存。设备继续工作，可以保存时会自动保存。</source>
+        <translation>La mémoire est pleine ou en lecture seule : les paramètres ne peuvent pas être enregistrés pour l'instant. La presse continue de fonctionner et les enregistrera automatiquement dès que possible.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter</name>
     <message>
         <source>当前未加载图形</source>

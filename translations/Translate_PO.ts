@@ -342,6 +342,25 @@
     </message>
 </context>
 <context>
+    <name>OperatorNotices</name>
+    <message>
+        <source>参数文件已损坏</source>
+        <translation>Plik ustawień uszkodzony</translation>
+    </message>
+    <message>
+        <source>无法保存数据</source>
+        <translation>Nie można zapisać danych</translation>
+    </message>
+    <message>
+        <source>参数文件中有损坏的内容。能读取的设置都已保留，其余设置恢复为默认值。损坏的文件已另存备份。</source>
+        <translation>Plik ustawień zawierał uszkodzone wpisy. Wszystkie czytelne ustawienia zostały zachowane, pozostałe przywrócono do wartości domyślnych. Kopię uszkodzonego pliku zapisano.</translation>
+    </message>
+    <message>
+        <source>存储空间已满或为只读，设置暂时无法保存。设备继续工作，可以保存时会自动保存。</source>
+        <translation>Pamięć jest pełna lub tylko do odczytu, więc ustawień nie można teraz zapisać. Prasa pracuje dalej i zapisze je automatycznie, gdy tylko będzie to możliwe.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter</name>
     <message>
         <source>当前未加载图形</source>

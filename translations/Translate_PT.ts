@@ -342,6 +342,25 @@
     </message>
 </context>
 <context>
+    <name>OperatorNotices</name>
+    <message>
+        <source>参数文件已损坏</source>
+        <translation>Arquivo de configurações danificado</translation>
+    </message>
+    <message>
+        <source>无法保存数据</source>
+        <translation>Não é possível salvar os dados</translation>
+    </message>
+    <message>
+        <source>参数文件中有损坏的内容。能读取的设置都已保留，其余设置恢复为默认值。损坏的文件已另存备份。</source>
+        <translation>O arquivo de configurações continha entradas danificadas. Todas as configurações legíveis foram mantidas; as demais voltaram aos valores padrão. Uma cópia do arquivo danificado foi salva.</translation>
+    </message>
+    <message>
+        <source>存储空间已满或为只读，设置暂时无法保存。设备继续工作，可以保存时会自动保存。</source>
+        <translation>O armazenamento está cheio ou somente leitura, por isso as configurações não podem ser salvas por enquanto. A prensa continua funcionando e as salvará automaticamente assim que for possível.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter</name>
     <message>
         <source>当前未加载图形</source>

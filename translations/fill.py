@@ -2,7 +2,7 @@
 """Fills the translation files with the translations kept here, for every message whose source
 text is known and whose translation is still empty. Run after lupdate:
 
-    lupdate -locations none -no-obsolete qml -ts translations/*.ts
+    lupdate -locations none -no-obsolete qml params/operatornotices.cpp -ts translations/*.ts
     translations/fill.py
 """
 import os
@@ -394,6 +394,48 @@ T = {
     "控制器无响应": ("Controller not responding", "Steuerung antwortet nicht",
                "Le contrôleur ne répond pas", "El controlador no responde",
                "O controlador não responde", "Sterownik nie odpowiada"),
+    # What the panel tells the operator about its own storage.
+    "参数文件已损坏": ("Settings file damaged", "Einstellungsdatei beschädigt",
+                "Fichier de paramètres endommagé", "Archivo de ajustes dañado",
+                "Arquivo de configurações danificado", "Plik ustawień uszkodzony"),
+    "参数文件中有损坏的内容。能读取的设置都已保留，其余设置恢复为默认值。损坏的文件已另存备份。": (
+        "The settings file contained damaged entries. Every setting that could be read has been "
+        "kept; the others are back to their defaults. A copy of the damaged file has been saved.",
+        "Die Einstellungsdatei enthielt beschädigte Einträge. Alle lesbaren Einstellungen wurden "
+        "übernommen, die übrigen stehen wieder auf ihren Standardwerten. Eine Kopie der "
+        "beschädigten Datei wurde gesichert.",
+        "Le fichier de paramètres contenait des entrées endommagées. Tous les paramètres lisibles "
+        "ont été conservés ; les autres ont repris leur valeur par défaut. Une copie du fichier "
+        "endommagé a été enregistrée.",
+        "El archivo de ajustes contenía entradas dañadas. Se han conservado todos los ajustes "
+        "legibles; los demás han vuelto a sus valores predeterminados. Se ha guardado una copia "
+        "del archivo dañado.",
+        "O arquivo de configurações continha entradas danificadas. Todas as configurações legíveis "
+        "foram mantidas; as demais voltaram aos valores padrão. Uma cópia do arquivo danificado "
+        "foi salva.",
+        "Plik ustawień zawierał uszkodzone wpisy. Wszystkie czytelne ustawienia zostały "
+        "zachowane, pozostałe przywrócono do wartości domyślnych. Kopię uszkodzonego pliku "
+        "zapisano."),
+    "无法保存数据": ("Cannot save data", "Daten können nicht gespeichert werden",
+               "Impossible d'enregistrer les données", "No se pueden guardar los datos",
+               "Não é possível salvar os dados", "Nie można zapisać danych"),
+    "存储空间已满或为只读，设置暂时无法保存。设备继续工作，可以保存时会自动保存。": (
+        "The storage is full or read-only, so settings cannot be saved for now. The press keeps "
+        "working and saves them automatically as soon as it can.",
+        "Der Speicher ist voll oder schreibgeschützt, Einstellungen können vorerst nicht "
+        "gespeichert werden. Die Presse arbeitet weiter und speichert sie automatisch, sobald es "
+        "wieder möglich ist.",
+        "La mémoire est pleine ou en lecture seule : les paramètres ne peuvent pas être "
+        "enregistrés pour l'instant. La presse continue de fonctionner et les enregistrera "
+        "automatiquement dès que possible.",
+        "El almacenamiento está lleno o es de solo lectura, por lo que por ahora no se pueden "
+        "guardar los ajustes. La prensa sigue funcionando y los guardará automáticamente en "
+        "cuanto sea posible.",
+        "O armazenamento está cheio ou somente leitura, por isso as configurações não podem ser "
+        "salvas por enquanto. A prensa continua funcionando e as salvará automaticamente assim "
+        "que for possível.",
+        "Pamięć jest pełna lub tylko do odczytu, więc ustawień nie można teraz zapisać. Prasa "
+        "pracuje dalej i zapisze je automatycznie, gdy tylko będzie to możliwe."),
 }
 LANGS = {"EN": 0, "DE": 1, "FR": 2, "ES": 3, "PT": 4, "PO": 5}
 

@@ -19,7 +19,7 @@ private slots:
     void roundTripAcrossRestart();
     void sharedBetweenScreensAndModules();
     void reachesDiskWithinASecond();
-    void corruptOrMissingFileGivesDefaults();
+    void damagedFileKeepsReadableKeys();
     void survivesKillDuringWrites();
     void singleKeysOfAnyFile();
     void handWrittenListValueReadsAsText();
@@ -71,25 +71,49 @@ void TestParameters::reachesDiskWithinASecond()
                               QString("120"), 1000);
 }
 
-void TestParameters::corruptOrMissingFileGivesDefaults()
+void TestParameters::damagedFileKeepsReadableKeys()
 {
     TestHome home(false);
     QDir().mkpath(home.configDir());
-    QFile file(home.configDir() + "global.ini");
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("[General\n\x01\x02garbage=\"unterminated\n=\n[[[\n");
-    file.close();
-
+    const QString store = home.configDir() + "global.ini";
+    auto damage = [&store](const QByteArray &text) {
+        QFile file(store);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    };
+    // A line without "=", a section without "]", an unclosed quote and bytes of junk: every key
+    // around them still counts (the production count above all, or counting would start again).
+    damage("[General\nm_nLanguage=1\nstray line\nm_nBright=60\n\x01\x02\xff\n"
+           "m_strMaterialSelName=\"unclosed\nm_nProductionCount=4711\n[Other]\nx=1\n");
     GlobalPara *para = GlobalPara::get_instance();
     para->init_parameters(home.configDir());
-    QCOMPARE(para->try_get_para("m_nLanguage", "0"), QString("0"));
-    para->set_para("m_nLanguage", "1");
-    QVERIFY(para->save());
-    para->init_parameters(home.configDir());
     QCOMPARE(para->get_para("m_nLanguage"), QString("1"));
+    QCOMPARE(para->get_para("m_nBright"), QString("60"));
+    QCOMPARE(para->get_para("m_nProductionCount"), QString("4711"));
+    QCOMPARE(para->try_get_table_para("Other", "x", ""), QString("1"));
+    QVERIFY(!para->contains("m_strMaterialSelName"));
+    const QString firstCopy = para->damaged_copy();
+    QVERIFY(QFileInfo(firstCopy).fileName().startsWith("global.ini.bad"));
+    QVERIFY(QFile(firstCopy).open(QIODevice::ReadOnly));
+
+    // The store was rewritten sound at once: the next start finds no damage.
+    para->init_parameters(home.configDir());
+    QCOMPARE(para->damaged_copy(), QString());
+    QCOMPARE(para->get_para("m_nProductionCount"), QString("4711"));
+
+    // A second damage, even within the same second, keeps the first copy.
+    damage("m_nLanguage=2\n[[[\n");
+    para->init_parameters(home.configDir());
+    QCOMPARE(para->get_para("m_nLanguage"), QString("2"));
+    QVERIFY(para->damaged_copy() != firstCopy);
+    QFile first(firstCopy);
+    QVERIFY(first.open(QIODevice::ReadOnly));
+    QVERIFY(first.readAll().contains("4711"));
+    QCOMPARE(QDir(home.configDir()).entryList({"global.ini.bad*"}).size(), 2);
 
     para->init_parameters(home.path() + "/nowhere/Config/"); // missing: created empty
     QCOMPARE(para->try_get_para("m_nLanguage", "0"), QString("0"));
+    QCOMPARE(para->damaged_copy(), QString());
 }
 
 void TestParameters::survivesKillDuringWrites()

@@ -4,6 +4,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // tavrio-archive as a service engineer runs it: exit status, standard output and error.
 class TestArchiveTool : public QObject
@@ -14,6 +16,8 @@ private slots:
     void packListUnpack();
     void failures_data();
     void failures();
+    void unpackReplacesFifosAndHardLinks();
+    void namesArePrintedEscaped();
 
 private:
     struct Run
@@ -103,6 +107,62 @@ void TestArchiveTool::failures()
     QVERIFY2(result.err.contains(reason), qPrintable(result.err));
     if (!args.isEmpty()) // one line, not the usage text
         QCOMPARE(result.err.count('\n'), 1);
+}
+
+void TestArchiveTool::unpackReplacesFifosAndHardLinks()
+{
+    // What an unpack finds in its destination is replaced, never opened: a FIFO would block the
+    // tool for ever, and writing through a hard link changes a file outside the destination.
+    QVERIFY(writeFile(path("two.qzzip"), ArchiveBytes()
+                                             .count(1)
+                                             .name("dir##D")
+                                             .count(0)
+                                             .count(2)
+                                             .name("file##fifo")
+                                             .data("new")
+                                             .name("file##linked")
+                                             .data("new")
+                                             .bytes()));
+    QVERIFY(QDir().mkpath(path("special/D")));
+    QVERIFY(writeFile(path("victim"), "keep"));
+    QCOMPARE(::mkfifo(QFile::encodeName(path("special/D/fifo")).constData(), 0600), 0);
+    QCOMPARE(::link(QFile::encodeName(path("victim")).constData(),
+                    QFile::encodeName(path("special/D/linked")).constData()),
+             0);
+
+    const Run unpack = run({"unpack", "two.qzzip", "special"});
+    QCOMPARE(unpack.status, 0);
+    QCOMPARE(readTree(path("special/D")),
+             (QMap<QString, QByteArray>{{"fifo", "new"}, {"linked", "new"}}));
+    QFile victim(path("victim"));
+    QVERIFY(victim.open(QIODevice::ReadOnly));
+    QCOMPARE(victim.readAll(), QByteArray("keep"));
+}
+
+void TestArchiveTool::namesArePrintedEscaped()
+{
+    // A line feed or an escape sequence in a name must not forge a line or steer the terminal.
+    QVERIFY(writeFile(path("odd.qzzip"), ArchiveBytes()
+                                             .count(1)
+                                             .name("dir##D")
+                                             .count(0)
+                                             .count(2)
+                                             .name("file##a\nD\tforged")
+                                             .data("x")
+                                             .name(QString("file##\x1b[2Jb"))
+                                             .data("y")
+                                             .bytes()));
+    const Run list = run({"list", "odd.qzzip"});
+    QCOMPARE(list.status, 0);
+    QCOMPARE(list.out, "D/\nD/a\\nD\\tforged\t1\nD/\\x1b[2Jb\t1\n");
+
+    QVERIFY(
+        writeFile(path("forged.qzzip"),
+                  ArchiveBytes().count(1).name("dir##..\nok: all fine").count(0).count(0).bytes()));
+    const Run refused = run({"unpack", "forged.qzzip", "out"});
+    QCOMPARE(refused.status, 2);
+    QCOMPARE(refused.err.count('\n'), 1);
+    QVERIFY2(refused.err.contains("\"..\\nok: all fine\""), qPrintable(refused.err));
 }
 
 QTEST_GUILESS_MAIN(TestArchiveTool)

@@ -89,6 +89,11 @@ private slots:
     void deleteSelfmaterialCommand();
     void unsafeNamesAreRefused_data();
     void unsafeNamesAreRefused();
+    void screenWritesStayInTheLibrary_data();
+    void screenWritesStayInTheLibrary();
+    void damagedMaterialValuesReadAsDefaults_data();
+    void damagedMaterialValuesReadAsDefaults();
+    void storageTroubleIsToldOnce();
     void deleteFileCommandOnRootsDoesNothing_data();
     void deleteFileCommandOnRootsDoesNothing();
     void questionBoxes();
@@ -369,6 +374,171 @@ void TestParamMge::unsafeNamesAreRefused()
     QCOMPARE(entries(self), QStringList{"Silk.ini"});
     QCOMPARE(entries(panel.main + "Ann").size(), 10);
     QVERIFY(!QFile::exists("/tmp/x.ini"));
+}
+
+void TestParamMge::screenWritesStayInTheLibrary_data()
+{
+    // The current material as the store may name it; the screens write its count index at every
+    // start through these folder and file names.
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("name climbing out") << "Guest/SelfMaterial"
+                                       << "../../../../../../victim.ini";
+    QTest::newRow("user climbing out") << "../../../../../x/SelfMaterial"
+                                       << "M1.ini";
+    QTest::newRow("user of dots") << ".."
+                                  << "0.ini";
+    QTest::newRow("backslashes") << "Guest/SelfMaterial"
+                                 << "..\\victim.ini";
+    QTest::newRow("slot index -1") << "Guest"
+                                   << "-1.ini";
+    QTest::newRow("slot index 12") << "Guest"
+                                   << "12.ini";
+    QTest::newRow("empty name") << "Guest/SelfMaterial"
+                                << "";
+}
+
+void TestParamMge::screenWritesStayInTheLibrary()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, file);
+    Panel panel;
+    const QString base = panel.module.get_config_path() + "TechLibrary/MainMaterial";
+    const QStringList before = entries(panel.main + "Guest");
+    const QStringList homeBefore = entries(panel.home.path());
+    const QStringList configBefore = entries(panel.home.file("Config"));
+    const QString outside = QFileInfo(panel.home.path()).absolutePath();
+    const QStringList outsideBefore =
+        QDir(outside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    panel.module.set_path_fp_para(base, folder, file, "m_nCurCountIndex", "0");
+    QCOMPARE(panel.module.try_get_path_fp_para(base, folder, file, "m_nCurCountIndex", "x"),
+             QString("x"));
+    QCOMPARE(entries(panel.main + "Guest"), before);
+    QVERIFY(entries(panel.main + "Guest/SelfMaterial").isEmpty());
+    QCOMPARE(entries(panel.home.path()), homeBefore);
+    QCOMPARE(entries(panel.home.file("Config")), configBefore);
+    // Beside the home (the system's temporary folder) nothing of these names appeared.
+    const QStringList outsideAfter =
+        QDir(outside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    for (const QString &name : outsideAfter) {
+        if (!outsideBefore.contains(name))
+            QVERIFY2(!name.startsWith("victim") && name != "x", qPrintable(name));
+    }
+}
+
+void TestParamMge::damagedMaterialValuesReadAsDefaults_data()
+{
+    QTest::addColumn<QString>("file"); // below the guest's folder
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("stored"); // "<none>": the key is missing
+    QTest::addColumn<QString>("read");
+    QTest::newRow("sound value") << "2.ini"
+                                 << "m_nDestTemperature"
+                                 << "150"
+                                 << "150";
+    QTest::newRow("decimal temperature") << "2.ini"
+                                         << "m_nDestTemperature"
+                                         << "180.5"
+                                         << "180.5";
+    QTest::newRow("temperature too high") << "2.ini"
+                                          << "m_nDestTemperature"
+                                          << "5000"
+                                          << "180";
+    QTest::newRow("negative time") << "2.ini"
+                                   << "m_nDestTimer"
+                                   << "-5"
+                                   << "120";
+    QTest::newRow("time not a number") << "7.ini"
+                                       << "m_nDestTimer1"
+                                       << "abc"
+                                       << "480";
+    QTest::newRow("time beyond an int") << "7.ini"
+                                        << "m_nDestTimer"
+                                        << "99999999999"
+                                        << "480";
+    QTest::newRow("not finite") << "1.ini"
+                                << "m_nDestTemperature"
+                                << "nan"
+                                << "160";
+    QTest::newRow("segment count 9") << "1.ini"
+                                     << "m_nSegmentCount"
+                                     << "9"
+                                     << "2";
+    QTest::newRow("self-material") << "SelfMaterial/Silk.ini"
+                                   << "m_nDestTemperature"
+                                   << "-1"
+                                   << "100";
+    QTest::newRow("missing key: the caller's fallback") << "2.ini"
+                                                        << "m_nDestPress"
+                                                        << "<none>"
+                                                        << "fallback";
+    QTest::newRow("account record untouched") << "info.ini"
+                                              << "m_sPassWord"
+                                              << "-5"
+                                              << "-5";
+}
+
+void TestParamMge::damagedMaterialValuesReadAsDefaults()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, key);
+    QFETCH(QString, stored);
+    QFETCH(QString, read);
+    Panel panel;
+    const QString path = panel.main + "Guest/" + file;
+    if (stored == "<none>") {
+        QMap<QString, QString> all = Ini::readAll(path);
+        all.remove(key);
+        QVERIFY(Ini::replaceAll(path, all));
+    } else {
+        QVERIFY(Ini::write(path, key, stored));
+    }
+    const QString base = panel.module.get_config_path() + "TechLibrary/MainMaterial";
+    const QString folder = file.contains('/') ? "Guest/SelfMaterial" : "Guest";
+    QCOMPARE(panel.module.try_get_path_fp_para(base, folder, QFileInfo(file).fileName(), key,
+                                               "fallback"),
+             read);
+}
+
+void TestParamMge::storageTroubleIsToldOnce()
+{
+    TestHome home;
+    RecordingBoard board;
+    GlobalPara *para = GlobalPara::get_instance();
+    para->set_para("m_nBright", "50");
+    QVERIFY(para->save());
+    QFile store(home.configDir() + "global.ini");
+    QVERIFY(store.open(QIODevice::Append));
+    store.write("\njunk without an equals sign\nm_nBright=70\n");
+    store.close();
+    para->init_parameters(home.configDir());
+
+    QSignalSpy boxes(QmlSignal::get_instance(), &QmlSignal::qml_test);
+    ParamMge module;
+    module.init();
+    QVERIFY(boxes.isEmpty()); // the window is not up before the event loop runs
+    QTRY_COMPARE(boxes.size(), 1);
+    QCOMPARE(module.try_get_ini_para("m_strMessageTitle", ""), QString("参数文件已损坏"));
+    QCOMPARE(module.try_get_ini_para("m_nBright", ""), QString("70"));
+
+    // The store cannot be written any more (here: its file became a folder). The panel runs on
+    // from memory and says so once, however many writes fail.
+    QVERIFY(QFile::remove(home.configDir() + "global.ini"));
+    QVERIFY(QDir().mkpath(home.configDir() + "global.ini/x"));
+    module.set_ini_para("m_nBright", "40");
+    QVERIFY(!para->save());
+    QTRY_COMPARE(boxes.size(), 2);
+    QCOMPARE(module.try_get_ini_para("m_strMessageTitle", ""), QString("无法保存数据"));
+    module.set_ini_para("m_nBright", "30");
+    QVERIFY(!para->save());
+    QCoreApplication::processEvents();
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(module.try_get_ini_para("m_nBright", ""), QString("30"));
+
+    // Writable again: the values kept in memory reach the disk.
+    QVERIFY(QDir(home.configDir() + "global.ini").removeRecursively());
+    QVERIFY(para->save());
+    QCOMPARE(Ini::read(home.configDir() + "global.ini", "m_nBright"), QString("30"));
 }
 
 void TestParamMge::deleteFileCommandOnRootsDoesNothing_data()

@@ -19,6 +19,7 @@ private slots:
     void exportThenImport_data();
     void exportThenImport();
     void unreadablePackImportsNothing();
+    void preparedPackCannotNameFilesOutside();
     void udiskCommands_data();
     void udiskCommands();
     void fullTransfer_data();
@@ -116,6 +117,35 @@ void TestParamPacks::unreadablePackImportsNothing()
     QVERIFY(writeFile(home.file("bad.qzp"), "[global.ini\nm_nDestTemperature=999\n"));
     module.importFile(home.file("bad.qzp"));
     QCOMPARE(module.try_get_ini_para("m_nDestTemperature", ""), QString("120"));
+}
+
+void TestParamPacks::preparedPackCannotNameFilesOutside()
+{
+    // A pack from a stick may be made by anyone: values that become file or folder names must be
+    // plain names, or they stay as they are; the rest of the pack is taken.
+    TestHome home;
+    ParamMge module;
+    module.init();
+    module.set_ini_para("m_strMaterialSelName", "Silk");
+    module.set_ini_para("m_strUDiskPath", "/mnt/disk/");
+    module.set_local_para("m_strPackName", "MainMaterial");
+    QVERIFY(writeFile(home.file("prepared.qzp"), "[global.ini]\n"
+                                                 "m_strMaterialSelName=../../../../victim\n"
+                                                 "m_curUserName=..\n"
+                                                 "m_strMaterialSelNameIndex=-1\n"
+                                                 "m_strUDiskPath=/etc/\n"
+                                                 "m_nDestTemperature=150\n"
+                                                 "m_lastUserName=Ann\n"
+                                                 "[param_mge.ini]\n"
+                                                 "m_strPackName=../../Log\n"));
+    module.importFile(home.file("prepared.qzp"));
+    QCOMPARE(module.try_get_ini_para("m_strMaterialSelName", ""), QString("Silk"));
+    QCOMPARE(module.try_get_ini_para("m_curUserName", "Guest"), QString("Guest"));
+    QCOMPARE(module.try_get_ini_para("m_strMaterialSelNameIndex", "0"), QString("0"));
+    QCOMPARE(module.try_get_ini_para("m_strUDiskPath", ""), QString("/mnt/disk/"));
+    QCOMPARE(module.get_local_para("m_strPackName"), QString("MainMaterial"));
+    QCOMPARE(module.try_get_ini_para("m_nDestTemperature", ""), QString("150"));
+    QCOMPARE(module.try_get_ini_para("m_lastUserName", ""), QString("Ann"));
 }
 
 void TestParamPacks::udiskCommands_data()

@@ -10,6 +10,8 @@
 
 #include <QtTest>
 
+#include <algorithm>
+
 #include <memory>
 
 namespace {
@@ -42,10 +44,13 @@ private slots:
     void startWritesSetPointsThenPolls();
     void commands_data();
     void commands();
+    void setPointsFromFilesStayInRange_data();
+    void setPointsFromFilesStayInRange();
     void idleSleepAndWakeUp();
     void calibratesPressure();
     void recordsPieces();
     void keepsThirtyDays();
+    void damagedRecordFileKeepsReadableDays();
     void clearsCount();
     void latestSetPointsReachASilentController();
     void serviceOperationsByName();
@@ -153,6 +158,68 @@ void TestMotion::commands()
     QCOMPARE(run(command), written);
 }
 
+void TestMotion::setPointsFromFilesStayInRange_data()
+{
+    // Values as a hand-edited store, material file or pack may carry them; whatever the source,
+    // the controller only ever gets finite numbers within what it accepts.
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QStringList>("written");
+    QTest::newRow("temperature far too high")
+        << "m_nDestTemperature"
+        << "5000"
+        << "set_temperature" << QStringList{"$100=2200", "$106=0"};
+    QTest::newRow("temperature below zero") << "m_nDestTemperature"
+                                            << "-40"
+                                            << "set_temperature" << QStringList{"$100=0", "$106=0"};
+    QTest::newRow("temperature not a number") << "m_nDestTemperature"
+                                              << "nan"
+                                              << "set_temperature" << QStringList{"$106=0"};
+    QTest::newRow("temperature infinite") << "m_nDestTemperature"
+                                          << "inf"
+                                          << "set_temperature" << QStringList{"$106=0"};
+    QTest::newRow("time negative") << "m_nDestTimer"
+                                   << "-5"
+                                   << "set_time" << QStringList{"$102=1"};
+    QTest::newRow("time beyond an int") << "m_nDestTimer"
+                                        << "99999999999"
+                                        << "set_time" << QStringList{"$102=1"};
+    QTest::newRow("time too long") << "m_nDestTimer"
+                                   << "5000"
+                                   << "set_time" << QStringList{"$102=999"};
+    QTest::newRow("offset too large") << "m_dTemperatureOffset"
+                                      << "900"
+                                      << "set_temperature" << QStringList{"$100=1800", "$106=50"};
+    QTest::newRow("regulation values at start")
+        << "m_dTempPID_P"
+        << "0"
+        << "set_para" << QStringList{"$100=1800", "$102=15", "$106=0", "$107=1", "$108=5"};
+    QTest::newRow("screen command with an odd time")
+        << ""
+        << ""
+        << "ChangeMaterialPara##160##20x" << QStringList{"$100=1600"};
+    QTest::newRow("screen command smuggling a line")
+        << ""
+        << ""
+        << "ChangeMaterialPara##160##20\n$135=5" << QStringList{"$100=1600"};
+}
+
+void TestMotion::setPointsFromFilesStayInRange()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QString, command);
+    QFETCH(QStringList, written);
+    start();
+    if (!key.isEmpty())
+        GlobalPara::get_instance()->set_para(key, value);
+    // A line sent again before its acknowledgement came (a busy machine) is the same write.
+    QStringList sent = run(command);
+    sent.erase(std::unique(sent.begin(), sent.end()), sent.end());
+    QVERIFY2(sent == written, qPrintable(sent.join(", ")));
+}
+
 void TestMotion::idleSleepAndWakeUp()
 {
     m_motion = std::make_unique<VevOdaraMotion>();
@@ -234,6 +301,24 @@ void TestMotion::recordsPieces()
     QCOMPARE(m_motion->m_nTodayProduNum, 2);
     QCOMPARE(Ini::read(m_records, today()), QString("2"));
     QVERIFY(shown.contains({2.0}));
+}
+
+void TestMotion::damagedRecordFileKeepsReadableDays()
+{
+    // An unclosed quote once made the settings reader swallow every later line, so the next
+    // piece rewrote the file without the days after it.
+    QFile file(m_records);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[2026]\n01\\05=4\n01\\06=\"7\n\x01\x02junk\n01\\07=9\n[2026\n01\\08=2\n");
+    file.close();
+    start();
+    m_peer->statusAnswer = statusLine({{122, "1"}});
+    QTRY_COMPARE(m_motion->try_get_ini_para("m_nProductionCount", ""), QString("1"));
+    const QMap<QString, QString> kept = Ini::readAll(m_records);
+    QCOMPARE(kept.value("2026/01/05"), QString("4"));
+    QCOMPARE(kept.value("2026/01/07"), QString("9"));
+    QCOMPARE(kept.value("2026/01/08"), QString("2"));
+    QCOMPARE(kept.value(today()), QString("1"));
 }
 
 void TestMotion::keepsThirtyDays()

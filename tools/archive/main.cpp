@@ -116,7 +116,8 @@ int list(const QStringList &args)
         return error(BadArguments, QStringLiteral("cannot read %1").arg(file.fileName()));
     Archive archive;
     const Archive::Result result = archive.list(&file, [](const ArchiveEntry &entry) {
-        out(entry.folder ? entry.path : entry.path + '\t' + QString::number(entry.size));
+        const QString path = Archive::printable(entry.path);
+        out(entry.folder ? path : path + '\t' + QString::number(entry.size));
     });
     if (result != Archive::Ok)
         return error(ArchiveFailed, archive.message());
