@@ -100,7 +100,7 @@ Rectangle {
         height: root.height - 60 - 5
         columns: 3
         Repeater {
-            model: ["1", "2", "3", "4", "5", "6", "7", "8", "9", ".", "0", "00", "+", "-", QT_TRANSLATE_NOOP("NumericKeypad", "确定"), QT_TRANSLATE_NOOP("NumericKeypad", "清空"), "Del", QT_TRANSLATE_NOOP("NumericKeypad", "取消")]
+            model: ["1", "2", "3", "4", "5", "6", "7", "8", "9", ".", "0", "00", "+", "-", QT_TRANSLATE_NOOP("NumericKeypad", "确定"), QT_TRANSLATE_NOOP("NumericKeypad", "清空"), QT_TRANSLATE_NOOP("NumericKeypad", "Del"), QT_TRANSLATE_NOOP("NumericKeypad", "取消")]
             delegate: Item {
                 width: (root.width - 10) / 3
                 height: (root.height - 60) / 6
