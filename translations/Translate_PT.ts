@@ -468,6 +468,13 @@
     </message>
 </context>
 <context>
+    <name>TextKeyboardPage</name>
+    <message>
+        <source>返回</source>
+        <translation>Voltar</translation>
+    </message>
+</context>
+<context>
     <name>TimerSet</name>
     <message>
         <source>时间设定 S</source>
