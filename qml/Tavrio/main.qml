@@ -375,7 +375,7 @@ Window {
             Text {
                 objectName: "emergencyText"
                 anchors.fill: parent
-                anchors.margins: 30
+                anchors.margins: 50
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 text: tEmergencyForm.visible ? qsTr("急停") : ""
