@@ -343,7 +343,7 @@ void ParamMge::restore_default_set()
         set_ini_para(QStringLiteral("backimg"), QStringLiteral("bk_0.png"));
     } else {
         set_ini_para(QStringLiteral("m_strMessageInfo"),
-                     tr("以下用户恢复出厂设置失败:") + failed.join(','));
+                     tr("以下用户恢复出厂设置失败:%1").arg(failed.join(QLatin1Char(','))));
     }
     set_ini_para(QStringLiteral("m_strMessageCmd"), QString());
     emit m_trans->qml_test(QString());

@@ -245,7 +245,7 @@ void Tavrio::checkUpdateFile()
         try_get_ini_para(QStringLiteral("m_strUpdatePath"), QStringLiteral("D:/"));
     const QString file = folder + QStringLiteral("/QZLaser.upd");
     if (!QFileInfo::exists(file)) {
-        showMessage(tr("QZLaser.upd升级程序不在") + folder + tr("目录下"));
+        showMessage(tr("QZLaser.upd升级程序不在%1目录下").arg(folder));
         return;
     }
     send_cmd(QStringLiteral("communicate_mge"), QStringLiteral("Tavrio##update_QZLaser##") + file);

@@ -340,6 +340,10 @@
         <source>取消</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Del</source>
+        <translation>Entf</translation>
+    </message>
 </context>
 <context>
     <name>OperatorNotices</name>
@@ -358,6 +362,223 @@
     <message>
         <source>存储空间已满或为只读，设置暂时无法保存。设备继续工作，可以保存时会自动保存。</source>
         <translation>Der Speicher ist voll oder schreibgeschützt, Einstellungen können vorerst nicht gespeichert werden. Die Presse arbeitet weiter und speichert sie automatisch, sobald es wieder möglich ist.</translation>
+    </message>
+</context>
+<context>
+    <name>OtherMachineMaterials</name>
+    <message>
+        <source>材质【(%1)】已存在，&lt;br&gt;是否修改参数？</source>
+        <translation>Das Material (%1) ist bereits vorhanden.&lt;br&gt;Seine Parameter ändern?</translation>
+    </message>
+    <message>
+        <source>新建材质</source>
+        <translation>Neues Material</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>材质名称格式错误</source>
+        <translation>Ungültiger Materialname</translation>
+    </message>
+    <message>
+        <source>材质名称与厚度数值之间没有空格隔开：如 ABC 1 mm</source>
+        <translation>Materialname und Dicke mit einem Leerzeichen trennen, z. B. ABC 1 mm</translation>
+    </message>
+</context>
+<context>
+    <name>ParamMge</name>
+    <message>
+        <source>工艺库缺失</source>
+        <translation>Die Prozessbibliothek fehlt</translation>
+    </message>
+    <message>
+        <source>恢复出厂设置完成,请重新开机!</source>
+        <translation>Werkseinstellungen wiederhergestellt. Bitte das Gerät neu starten!</translation>
+    </message>
+    <message>
+        <source>以下用户恢复出厂设置失败:%1</source>
+        <translation>Für diese Benutzer konnten die Werkseinstellungen nicht wiederhergestellt werden: %1</translation>
+    </message>
+    <message>
+        <source>删除用户</source>
+        <translation>Benutzer löschen</translation>
+    </message>
+    <message>
+        <source>请您确认是否删除该用户？</source>
+        <translation>Möchten Sie diesen Benutzer wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>删除材质</source>
+        <translation>Material löschen</translation>
+    </message>
+    <message>
+        <source>请您确认是否删除该材质？</source>
+        <translation>Möchten Sie dieses Material wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>0.机器配置</source>
+        <translation>0. Maschinenkonfiguration</translation>
+    </message>
+    <message>
+        <source>1.界面参数</source>
+        <translation>1. Anzeigeparameter</translation>
+    </message>
+    <message>
+        <source>2.导入图设置</source>
+        <translation>2. Bildimport</translation>
+    </message>
+    <message>
+        <source>3.系统信息</source>
+        <translation>3. Systeminformationen</translation>
+    </message>
+    <message>
+        <source>0.运动参数</source>
+        <translation>0. Bewegungsparameter</translation>
+    </message>
+    <message>
+        <source>1.雕刻参数</source>
+        <translation>1. Gravurparameter</translation>
+    </message>
+    <message>
+        <source>2.加工参数</source>
+        <translation>2. Bearbeitungsparameter</translation>
+    </message>
+    <message>
+        <source>0.激光参数</source>
+        <translation>0. Laserparameter</translation>
+    </message>
+    <message>
+        <source>1.电机参数</source>
+        <translation>1. Motorparameter</translation>
+    </message>
+    <message>
+        <source>2.相机参数</source>
+        <translation>2. Kameraparameter</translation>
+    </message>
+    <message>
+        <source>3.通信参数</source>
+        <translation>3. Kommunikationsparameter</translation>
+    </message>
+    <message>
+        <source>0.测试</source>
+        <translation>0. Test</translation>
+    </message>
+    <message>
+        <source>切换语言</source>
+        <translation>Sprache wechseln</translation>
+    </message>
+    <message>
+        <source>请确认是否切换语言？</source>
+        <translation>Möchten Sie die Sprache wechseln?</translation>
+    </message>
+</context>
+<context>
+    <name>ParamPacks</name>
+    <message>
+        <source>另存参数文件</source>
+        <translation>Parameterdatei speichern unter</translation>
+    </message>
+    <message>
+        <source>QZP file(*.qzp)</source>
+        <translation>QZP-Datei (*.qzp)</translation>
+    </message>
+    <message>
+        <source>导入参数</source>
+        <translation>Parameter importieren</translation>
+    </message>
+    <message>
+        <source>QZP Files (*.qzp )</source>
+        <translation>QZP-Dateien (*.qzp)</translation>
+    </message>
+    <message>
+        <source>TECH file(*.tech)</source>
+        <translation>TECH-Datei (*.tech)</translation>
+    </message>
+    <message>
+        <source>TECH Files (*.tech )</source>
+        <translation>TECH-Dateien (*.tech)</translation>
+    </message>
+    <message>
+        <source>未检测到U盘</source>
+        <translation>Kein USB-Stick gefunden</translation>
+    </message>
+    <message>
+        <source>请重新拔插U盘并等待5秒钟再操作</source>
+        <translation>USB-Stick abziehen, wieder einstecken und 5 Sekunden warten, bevor Sie es erneut versuchen</translation>
+    </message>
+    <message>
+        <source>导出参数</source>
+        <translation>Parameter exportieren</translation>
+    </message>
+    <message>
+        <source>导出完成</source>
+        <translation>Export abgeschlossen</translation>
+    </message>
+    <message>
+        <source>导出参数异常</source>
+        <translation>Fehler beim Parameterexport</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Export fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>导入参数异常</source>
+        <translation>Fehler beim Parameterimport</translation>
+    </message>
+    <message>
+        <source>参数包不存在</source>
+        <translation>Das Parameterpaket ist nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>参数包无法读取</source>
+        <translation>Das Parameterpaket ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>导入完成,重启系统参数才能生效</source>
+        <translation>Import abgeschlossen. Die Parameter gelten erst nach einem Neustart</translation>
+    </message>
+    <message>
+        <source>视觉文件异常</source>
+        <translation>Fehler in der Bilddatei</translation>
+    </message>
+    <message>
+        <source>点集文件缺失无法传送</source>
+        <translation>Die Punktdateien fehlen und können nicht gesendet werden</translation>
+    </message>
+    <message>
+        <source>目的路径异常！</source>
+        <translation>Ungültiger Zielordner!</translation>
+    </message>
+    <message>
+        <source>原路径异常！</source>
+        <translation>Ungültiger Quellordner!</translation>
+    </message>
+    <message>
+        <source>压缩包已损坏或不安全，未解压！</source>
+        <translation>Das Archiv ist beschädigt oder unsicher und wurde nicht entpackt!</translation>
+    </message>
+    <message>
+        <source>压缩包不完整，只解压了其中完整的部分！</source>
+        <translation>Das Archiv ist unvollständig; nur der vollständige Teil wurde entpackt!</translation>
+    </message>
+    <message>
+        <source>部分文件未能解压！</source>
+        <translation>Einige Dateien konnten nicht entpackt werden!</translation>
     </message>
 </context>
 <context>
@@ -409,6 +630,10 @@
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Entf</translation>
     </message>
 </context>
 <context>
@@ -473,6 +698,29 @@
     </message>
 </context>
 <context>
+    <name>Tavrio</name>
+    <message>
+        <source>文件路径</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>QZLaser.upd升级程序不在%1目录下</source>
+        <translation>Das Aktualisierungsprogramm QZLaser.upd ist nicht im Ordner %1</translation>
+    </message>
+    <message>
+        <source>语言包更新失败,请联系售后!</source>
+        <translation>Das Sprachpaket konnte nicht aktualisiert werden. Bitte den Kundendienst kontaktieren!</translation>
+    </message>
+    <message>
+        <source>语言包更新完成,请重新开机!</source>
+        <translation>Das Sprachpaket wurde aktualisiert. Bitte das Gerät neu starten!</translation>
+    </message>
+    <message>
+        <source>日期时间设置成功</source>
+        <translation>Datum und Uhrzeit eingestellt</translation>
+    </message>
+</context>
+<context>
     <name>TemperatureSet</name>
     <message>
         <source>设置温度℃</source>
@@ -496,6 +744,13 @@
     <message>
         <source>Text</source>
         <translation>Text</translation>
+    </message>
+</context>
+<context>
+    <name>TextKeyboardPage</name>
+    <message>
+        <source>返回</source>
+        <translation>Zurück</translation>
     </message>
 </context>
 <context>
@@ -606,14 +861,6 @@
         <translation>Countdown löschen</translation>
     </message>
     <message>
-        <source>删除第</source>
-        <translation>Vorgabezeit von Segment </translation>
-    </message>
-    <message>
-        <source>段预设时间?</source>
-        <translation> löschen?</translation>
-    </message>
-    <message>
         <source>设定:</source>
         <translation>Soll:</translation>
     </message>
@@ -624,6 +871,10 @@
     <message>
         <source>分段计时</source>
         <translation>Segmente</translation>
+    </message>
+    <message>
+        <source>删除第%1段预设时间?</source>
+        <translation>Vorgabezeit von Segment %1 löschen?</translation>
     </message>
 </context>
 <context>

@@ -340,6 +340,10 @@
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
 </context>
 <context>
     <name>OperatorNotices</name>
@@ -358,6 +362,223 @@
     <message>
         <source>存储空间已满或为只读，设置暂时无法保存。设备继续工作，可以保存时会自动保存。</source>
         <translation>The storage is full or read-only, so settings cannot be saved for now. The press keeps working and saves them automatically as soon as it can.</translation>
+    </message>
+</context>
+<context>
+    <name>OtherMachineMaterials</name>
+    <message>
+        <source>材质【(%1)】已存在，&lt;br&gt;是否修改参数？</source>
+        <translation>The material (%1) already exists.&lt;br&gt;Change its parameters?</translation>
+    </message>
+    <message>
+        <source>新建材质</source>
+        <translation>New material</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>材质名称格式错误</source>
+        <translation>Invalid material name</translation>
+    </message>
+    <message>
+        <source>材质名称与厚度数值之间没有空格隔开：如 ABC 1 mm</source>
+        <translation>Separate the material name and the thickness with a space, e.g. ABC 1 mm</translation>
+    </message>
+</context>
+<context>
+    <name>ParamMge</name>
+    <message>
+        <source>工艺库缺失</source>
+        <translation>The process library is missing</translation>
+    </message>
+    <message>
+        <source>恢复出厂设置完成,请重新开机!</source>
+        <translation>Factory settings restored. Please restart the machine!</translation>
+    </message>
+    <message>
+        <source>以下用户恢复出厂设置失败:%1</source>
+        <translation>The factory settings could not be restored for these users: %1</translation>
+    </message>
+    <message>
+        <source>删除用户</source>
+        <translation>Delete user</translation>
+    </message>
+    <message>
+        <source>请您确认是否删除该用户？</source>
+        <translation>Do you really want to delete this user?</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>删除材质</source>
+        <translation>Delete material</translation>
+    </message>
+    <message>
+        <source>请您确认是否删除该材质？</source>
+        <translation>Do you really want to delete this material?</translation>
+    </message>
+    <message>
+        <source>0.机器配置</source>
+        <translation>0. Machine configuration</translation>
+    </message>
+    <message>
+        <source>1.界面参数</source>
+        <translation>1. Display parameters</translation>
+    </message>
+    <message>
+        <source>2.导入图设置</source>
+        <translation>2. Image import</translation>
+    </message>
+    <message>
+        <source>3.系统信息</source>
+        <translation>3. System information</translation>
+    </message>
+    <message>
+        <source>0.运动参数</source>
+        <translation>0. Motion parameters</translation>
+    </message>
+    <message>
+        <source>1.雕刻参数</source>
+        <translation>1. Engraving parameters</translation>
+    </message>
+    <message>
+        <source>2.加工参数</source>
+        <translation>2. Processing parameters</translation>
+    </message>
+    <message>
+        <source>0.激光参数</source>
+        <translation>0. Laser parameters</translation>
+    </message>
+    <message>
+        <source>1.电机参数</source>
+        <translation>1. Motor parameters</translation>
+    </message>
+    <message>
+        <source>2.相机参数</source>
+        <translation>2. Camera parameters</translation>
+    </message>
+    <message>
+        <source>3.通信参数</source>
+        <translation>3. Communication parameters</translation>
+    </message>
+    <message>
+        <source>0.测试</source>
+        <translation>0. Test</translation>
+    </message>
+    <message>
+        <source>切换语言</source>
+        <translation>Change language</translation>
+    </message>
+    <message>
+        <source>请确认是否切换语言？</source>
+        <translation>Do you want to change the language?</translation>
+    </message>
+</context>
+<context>
+    <name>ParamPacks</name>
+    <message>
+        <source>另存参数文件</source>
+        <translation>Save parameter file as</translation>
+    </message>
+    <message>
+        <source>QZP file(*.qzp)</source>
+        <translation>QZP file (*.qzp)</translation>
+    </message>
+    <message>
+        <source>导入参数</source>
+        <translation>Import parameters</translation>
+    </message>
+    <message>
+        <source>QZP Files (*.qzp )</source>
+        <translation>QZP files (*.qzp)</translation>
+    </message>
+    <message>
+        <source>TECH file(*.tech)</source>
+        <translation>TECH file (*.tech)</translation>
+    </message>
+    <message>
+        <source>TECH Files (*.tech )</source>
+        <translation>TECH files (*.tech)</translation>
+    </message>
+    <message>
+        <source>未检测到U盘</source>
+        <translation>No USB stick found</translation>
+    </message>
+    <message>
+        <source>请重新拔插U盘并等待5秒钟再操作</source>
+        <translation>Unplug the USB stick, plug it in again and wait 5 seconds before trying again</translation>
+    </message>
+    <message>
+        <source>导出参数</source>
+        <translation>Export parameters</translation>
+    </message>
+    <message>
+        <source>导出完成</source>
+        <translation>Export finished</translation>
+    </message>
+    <message>
+        <source>导出参数异常</source>
+        <translation>Parameter export error</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Export failed</translation>
+    </message>
+    <message>
+        <source>导入参数异常</source>
+        <translation>Parameter import error</translation>
+    </message>
+    <message>
+        <source>参数包不存在</source>
+        <translation>The parameter package does not exist</translation>
+    </message>
+    <message>
+        <source>参数包无法读取</source>
+        <translation>The parameter package cannot be read</translation>
+    </message>
+    <message>
+        <source>导入完成,重启系统参数才能生效</source>
+        <translation>Import finished. Restart the machine for the parameters to take effect</translation>
+    </message>
+    <message>
+        <source>视觉文件异常</source>
+        <translation>Vision file error</translation>
+    </message>
+    <message>
+        <source>点集文件缺失无法传送</source>
+        <translation>The point set files are missing and cannot be sent</translation>
+    </message>
+    <message>
+        <source>目的路径异常！</source>
+        <translation>Invalid destination folder!</translation>
+    </message>
+    <message>
+        <source>原路径异常！</source>
+        <translation>Invalid source folder!</translation>
+    </message>
+    <message>
+        <source>压缩包已损坏或不安全，未解压！</source>
+        <translation>The archive is damaged or unsafe and was not unpacked!</translation>
+    </message>
+    <message>
+        <source>压缩包不完整，只解压了其中完整的部分！</source>
+        <translation>The archive is incomplete; only its complete part was unpacked!</translation>
+    </message>
+    <message>
+        <source>部分文件未能解压！</source>
+        <translation>Some files could not be unpacked!</translation>
     </message>
 </context>
 <context>
@@ -409,6 +630,10 @@
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
     </message>
 </context>
 <context>
@@ -473,6 +698,29 @@
     </message>
 </context>
 <context>
+    <name>Tavrio</name>
+    <message>
+        <source>文件路径</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>QZLaser.upd升级程序不在%1目录下</source>
+        <translation>The update program QZLaser.upd is not in the folder %1</translation>
+    </message>
+    <message>
+        <source>语言包更新失败,请联系售后!</source>
+        <translation>The language pack could not be updated. Please contact service!</translation>
+    </message>
+    <message>
+        <source>语言包更新完成,请重新开机!</source>
+        <translation>The language pack was updated. Please restart the machine!</translation>
+    </message>
+    <message>
+        <source>日期时间设置成功</source>
+        <translation>Date and time set</translation>
+    </message>
+</context>
+<context>
     <name>TemperatureSet</name>
     <message>
         <source>设置温度℃</source>
@@ -496,6 +744,13 @@
     <message>
         <source>Text</source>
         <translation>Text</translation>
+    </message>
+</context>
+<context>
+    <name>TextKeyboardPage</name>
+    <message>
+        <source>返回</source>
+        <translation>Back</translation>
     </message>
 </context>
 <context>
@@ -606,14 +861,6 @@
         <translation>Delete countdown</translation>
     </message>
     <message>
-        <source>删除第</source>
-        <translation>Delete the preset time of segment </translation>
-    </message>
-    <message>
-        <source>段预设时间?</source>
-        <translation>?</translation>
-    </message>
-    <message>
         <source>设定:</source>
         <translation>Set:</translation>
     </message>
@@ -624,6 +871,10 @@
     <message>
         <source>分段计时</source>
         <translation>Segments</translation>
+    </message>
+    <message>
+        <source>删除第%1段预设时间?</source>
+        <translation>Delete the preset time of segment %1?</translation>
     </message>
 </context>
 <context>

@@ -340,6 +340,10 @@
         <source>取消</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Del</source>
+        <translation>Supr</translation>
+    </message>
 </context>
 <context>
     <name>OperatorNotices</name>
@@ -358,6 +362,223 @@
     <message>
         <source>存储空间已满或为只读，设置暂时无法保存。设备继续工作，可以保存时会自动保存。</source>
         <translation>El almacenamiento está lleno o es de solo lectura, por lo que por ahora no se pueden guardar los ajustes. La prensa sigue funcionando y los guardará automáticamente en cuanto sea posible.</translation>
+    </message>
+</context>
+<context>
+    <name>OtherMachineMaterials</name>
+    <message>
+        <source>材质【(%1)】已存在，&lt;br&gt;是否修改参数？</source>
+        <translation>El material (%1) ya existe.&lt;br&gt;¿Modificar sus parámetros?</translation>
+    </message>
+    <message>
+        <source>新建材质</source>
+        <translation>Nuevo material</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>材质名称格式错误</source>
+        <translation>Nombre de material no válido</translation>
+    </message>
+    <message>
+        <source>材质名称与厚度数值之间没有空格隔开：如 ABC 1 mm</source>
+        <translation>Separe el nombre del material y el grosor con un espacio, p. ej. ABC 1 mm</translation>
+    </message>
+</context>
+<context>
+    <name>ParamMge</name>
+    <message>
+        <source>工艺库缺失</source>
+        <translation>Falta la biblioteca de procesos</translation>
+    </message>
+    <message>
+        <source>恢复出厂设置完成,请重新开机!</source>
+        <translation>Valores de fábrica restablecidos. ¡Reinicie la máquina!</translation>
+    </message>
+    <message>
+        <source>以下用户恢复出厂设置失败:%1</source>
+        <translation>No se pudieron restablecer los valores de fábrica de estos usuarios: %1</translation>
+    </message>
+    <message>
+        <source>删除用户</source>
+        <translation>Eliminar usuario</translation>
+    </message>
+    <message>
+        <source>请您确认是否删除该用户？</source>
+        <translation>¿Seguro que desea eliminar este usuario?</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>删除材质</source>
+        <translation>Eliminar material</translation>
+    </message>
+    <message>
+        <source>请您确认是否删除该材质？</source>
+        <translation>¿Seguro que desea eliminar este material?</translation>
+    </message>
+    <message>
+        <source>0.机器配置</source>
+        <translation>0. Configuración de la máquina</translation>
+    </message>
+    <message>
+        <source>1.界面参数</source>
+        <translation>1. Parámetros de pantalla</translation>
+    </message>
+    <message>
+        <source>2.导入图设置</source>
+        <translation>2. Importación de imágenes</translation>
+    </message>
+    <message>
+        <source>3.系统信息</source>
+        <translation>3. Información del sistema</translation>
+    </message>
+    <message>
+        <source>0.运动参数</source>
+        <translation>0. Parámetros de movimiento</translation>
+    </message>
+    <message>
+        <source>1.雕刻参数</source>
+        <translation>1. Parámetros de grabado</translation>
+    </message>
+    <message>
+        <source>2.加工参数</source>
+        <translation>2. Parámetros de procesamiento</translation>
+    </message>
+    <message>
+        <source>0.激光参数</source>
+        <translation>0. Parámetros del láser</translation>
+    </message>
+    <message>
+        <source>1.电机参数</source>
+        <translation>1. Parámetros del motor</translation>
+    </message>
+    <message>
+        <source>2.相机参数</source>
+        <translation>2. Parámetros de la cámara</translation>
+    </message>
+    <message>
+        <source>3.通信参数</source>
+        <translation>3. Parámetros de comunicación</translation>
+    </message>
+    <message>
+        <source>0.测试</source>
+        <translation>0. Prueba</translation>
+    </message>
+    <message>
+        <source>切换语言</source>
+        <translation>Cambiar idioma</translation>
+    </message>
+    <message>
+        <source>请确认是否切换语言？</source>
+        <translation>¿Desea cambiar el idioma?</translation>
+    </message>
+</context>
+<context>
+    <name>ParamPacks</name>
+    <message>
+        <source>另存参数文件</source>
+        <translation>Guardar archivo de parámetros como</translation>
+    </message>
+    <message>
+        <source>QZP file(*.qzp)</source>
+        <translation>Archivo QZP (*.qzp)</translation>
+    </message>
+    <message>
+        <source>导入参数</source>
+        <translation>Importar parámetros</translation>
+    </message>
+    <message>
+        <source>QZP Files (*.qzp )</source>
+        <translation>Archivos QZP (*.qzp)</translation>
+    </message>
+    <message>
+        <source>TECH file(*.tech)</source>
+        <translation>Archivo TECH (*.tech)</translation>
+    </message>
+    <message>
+        <source>TECH Files (*.tech )</source>
+        <translation>Archivos TECH (*.tech)</translation>
+    </message>
+    <message>
+        <source>未检测到U盘</source>
+        <translation>No se detecta ninguna memoria USB</translation>
+    </message>
+    <message>
+        <source>请重新拔插U盘并等待5秒钟再操作</source>
+        <translation>Desconecte la memoria USB, vuelva a conectarla y espere 5 segundos antes de reintentarlo</translation>
+    </message>
+    <message>
+        <source>导出参数</source>
+        <translation>Exportar parámetros</translation>
+    </message>
+    <message>
+        <source>导出完成</source>
+        <translation>Exportación completada</translation>
+    </message>
+    <message>
+        <source>导出参数异常</source>
+        <translation>Error al exportar los parámetros</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Error en la exportación</translation>
+    </message>
+    <message>
+        <source>导入参数异常</source>
+        <translation>Error al importar los parámetros</translation>
+    </message>
+    <message>
+        <source>参数包不存在</source>
+        <translation>El paquete de parámetros no existe</translation>
+    </message>
+    <message>
+        <source>参数包无法读取</source>
+        <translation>No se puede leer el paquete de parámetros</translation>
+    </message>
+    <message>
+        <source>导入完成,重启系统参数才能生效</source>
+        <translation>Importación completada. Reinicie la máquina para aplicar los parámetros</translation>
+    </message>
+    <message>
+        <source>视觉文件异常</source>
+        <translation>Error en el archivo de visión</translation>
+    </message>
+    <message>
+        <source>点集文件缺失无法传送</source>
+        <translation>Faltan los archivos de puntos y no se pueden enviar</translation>
+    </message>
+    <message>
+        <source>目的路径异常！</source>
+        <translation>¡Carpeta de destino no válida!</translation>
+    </message>
+    <message>
+        <source>原路径异常！</source>
+        <translation>¡Carpeta de origen no válida!</translation>
+    </message>
+    <message>
+        <source>压缩包已损坏或不安全，未解压！</source>
+        <translation>¡El archivo comprimido está dañado o no es seguro y no se ha descomprimido!</translation>
+    </message>
+    <message>
+        <source>压缩包不完整，只解压了其中完整的部分！</source>
+        <translation>¡El archivo comprimido está incompleto; solo se ha descomprimido la parte completa!</translation>
+    </message>
+    <message>
+        <source>部分文件未能解压！</source>
+        <translation>¡Algunos archivos no se pudieron descomprimir!</translation>
     </message>
 </context>
 <context>
@@ -409,6 +630,10 @@
     <message>
         <source>确定</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Supr</translation>
     </message>
 </context>
 <context>
@@ -473,6 +698,29 @@
     </message>
 </context>
 <context>
+    <name>Tavrio</name>
+    <message>
+        <source>文件路径</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>QZLaser.upd升级程序不在%1目录下</source>
+        <translation>El programa de actualización QZLaser.upd no está en la carpeta %1</translation>
+    </message>
+    <message>
+        <source>语言包更新失败,请联系售后!</source>
+        <translation>No se pudo actualizar el paquete de idiomas. ¡Póngase en contacto con el servicio técnico!</translation>
+    </message>
+    <message>
+        <source>语言包更新完成,请重新开机!</source>
+        <translation>El paquete de idiomas se ha actualizado. ¡Reinicie la máquina!</translation>
+    </message>
+    <message>
+        <source>日期时间设置成功</source>
+        <translation>Fecha y hora ajustadas</translation>
+    </message>
+</context>
+<context>
     <name>TemperatureSet</name>
     <message>
         <source>设置温度℃</source>
@@ -496,6 +744,13 @@
     <message>
         <source>Text</source>
         <translation>Texto</translation>
+    </message>
+</context>
+<context>
+    <name>TextKeyboardPage</name>
+    <message>
+        <source>返回</source>
+        <translation>Volver</translation>
     </message>
 </context>
 <context>
@@ -606,14 +861,6 @@
         <translation>Eliminar cuenta atrás</translation>
     </message>
     <message>
-        <source>删除第</source>
-        <translation>¿Eliminar el tiempo del segmento </translation>
-    </message>
-    <message>
-        <source>段预设时间?</source>
-        <translation>?</translation>
-    </message>
-    <message>
         <source>设定:</source>
         <translation>Ajuste:</translation>
     </message>
@@ -624,6 +871,10 @@
     <message>
         <source>分段计时</source>
         <translation>Segmentos</translation>
+    </message>
+    <message>
+        <source>删除第%1段预设时间?</source>
+        <translation>¿Eliminar el tiempo predefinido del segmento %1?</translation>
     </message>
 </context>
 <context>

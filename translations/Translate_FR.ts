@@ -340,6 +340,10 @@
         <source>取消</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Del</source>
+        <translation>Suppr</translation>
+    </message>
 </context>
 <context>
     <name>OperatorNotices</name>
@@ -358,6 +362,223 @@
     <message>
         <source>存储空间已满或为只读，设置暂时无法保存。设备继续工作，可以保存时会自动保存。</source>
         <translation>La mémoire est pleine ou en lecture seule : les paramètres ne peuvent pas être enregistrés pour l'instant. La presse continue de fonctionner et les enregistrera automatiquement dès que possible.</translation>
+    </message>
+</context>
+<context>
+    <name>OtherMachineMaterials</name>
+    <message>
+        <source>材质【(%1)】已存在，&lt;br&gt;是否修改参数？</source>
+        <translation>Le matériau (%1) existe déjà.&lt;br&gt;Modifier ses paramètres ?</translation>
+    </message>
+    <message>
+        <source>新建材质</source>
+        <translation>Nouveau matériau</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>Confirmer</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>材质名称格式错误</source>
+        <translation>Nom de matériau invalide</translation>
+    </message>
+    <message>
+        <source>材质名称与厚度数值之间没有空格隔开：如 ABC 1 mm</source>
+        <translation>Séparez le nom du matériau et l'épaisseur par une espace, p. ex. ABC 1 mm</translation>
+    </message>
+</context>
+<context>
+    <name>ParamMge</name>
+    <message>
+        <source>工艺库缺失</source>
+        <translation>La bibliothèque de procédés est absente</translation>
+    </message>
+    <message>
+        <source>恢复出厂设置完成,请重新开机!</source>
+        <translation>Réglages d'usine rétablis. Veuillez redémarrer la machine !</translation>
+    </message>
+    <message>
+        <source>以下用户恢复出厂设置失败:%1</source>
+        <translation>Impossible de rétablir les réglages d'usine pour ces utilisateurs : %1</translation>
+    </message>
+    <message>
+        <source>删除用户</source>
+        <translation>Supprimer l'utilisateur</translation>
+    </message>
+    <message>
+        <source>请您确认是否删除该用户？</source>
+        <translation>Voulez-vous vraiment supprimer cet utilisateur ?</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>Confirmer</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>删除材质</source>
+        <translation>Supprimer le matériau</translation>
+    </message>
+    <message>
+        <source>请您确认是否删除该材质？</source>
+        <translation>Voulez-vous vraiment supprimer ce matériau ?</translation>
+    </message>
+    <message>
+        <source>0.机器配置</source>
+        <translation>0. Configuration de la machine</translation>
+    </message>
+    <message>
+        <source>1.界面参数</source>
+        <translation>1. Paramètres d'affichage</translation>
+    </message>
+    <message>
+        <source>2.导入图设置</source>
+        <translation>2. Importation d'images</translation>
+    </message>
+    <message>
+        <source>3.系统信息</source>
+        <translation>3. Informations système</translation>
+    </message>
+    <message>
+        <source>0.运动参数</source>
+        <translation>0. Paramètres de mouvement</translation>
+    </message>
+    <message>
+        <source>1.雕刻参数</source>
+        <translation>1. Paramètres de gravure</translation>
+    </message>
+    <message>
+        <source>2.加工参数</source>
+        <translation>2. Paramètres d'usinage</translation>
+    </message>
+    <message>
+        <source>0.激光参数</source>
+        <translation>0. Paramètres laser</translation>
+    </message>
+    <message>
+        <source>1.电机参数</source>
+        <translation>1. Paramètres moteur</translation>
+    </message>
+    <message>
+        <source>2.相机参数</source>
+        <translation>2. Paramètres de la caméra</translation>
+    </message>
+    <message>
+        <source>3.通信参数</source>
+        <translation>3. Paramètres de communication</translation>
+    </message>
+    <message>
+        <source>0.测试</source>
+        <translation>0. Test</translation>
+    </message>
+    <message>
+        <source>切换语言</source>
+        <translation>Changer de langue</translation>
+    </message>
+    <message>
+        <source>请确认是否切换语言？</source>
+        <translation>Voulez-vous changer de langue ?</translation>
+    </message>
+</context>
+<context>
+    <name>ParamPacks</name>
+    <message>
+        <source>另存参数文件</source>
+        <translation>Enregistrer le fichier de paramètres sous</translation>
+    </message>
+    <message>
+        <source>QZP file(*.qzp)</source>
+        <translation>Fichier QZP (*.qzp)</translation>
+    </message>
+    <message>
+        <source>导入参数</source>
+        <translation>Importer les paramètres</translation>
+    </message>
+    <message>
+        <source>QZP Files (*.qzp )</source>
+        <translation>Fichiers QZP (*.qzp)</translation>
+    </message>
+    <message>
+        <source>TECH file(*.tech)</source>
+        <translation>Fichier TECH (*.tech)</translation>
+    </message>
+    <message>
+        <source>TECH Files (*.tech )</source>
+        <translation>Fichiers TECH (*.tech)</translation>
+    </message>
+    <message>
+        <source>未检测到U盘</source>
+        <translation>Aucune clé USB détectée</translation>
+    </message>
+    <message>
+        <source>请重新拔插U盘并等待5秒钟再操作</source>
+        <translation>Débranchez la clé USB, rebranchez-la et attendez 5 secondes avant de réessayer</translation>
+    </message>
+    <message>
+        <source>导出参数</source>
+        <translation>Exporter les paramètres</translation>
+    </message>
+    <message>
+        <source>导出完成</source>
+        <translation>Exportation terminée</translation>
+    </message>
+    <message>
+        <source>导出参数异常</source>
+        <translation>Erreur d'exportation des paramètres</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Échec de l'exportation</translation>
+    </message>
+    <message>
+        <source>导入参数异常</source>
+        <translation>Erreur d'importation des paramètres</translation>
+    </message>
+    <message>
+        <source>参数包不存在</source>
+        <translation>Le paquet de paramètres n'existe pas</translation>
+    </message>
+    <message>
+        <source>参数包无法读取</source>
+        <translation>Le paquet de paramètres est illisible</translation>
+    </message>
+    <message>
+        <source>导入完成,重启系统参数才能生效</source>
+        <translation>Importation terminée. Redémarrez la machine pour appliquer les paramètres</translation>
+    </message>
+    <message>
+        <source>视觉文件异常</source>
+        <translation>Erreur de fichier de vision</translation>
+    </message>
+    <message>
+        <source>点集文件缺失无法传送</source>
+        <translation>Les fichiers de points sont absents et ne peuvent pas être envoyés</translation>
+    </message>
+    <message>
+        <source>目的路径异常！</source>
+        <translation>Dossier de destination invalide !</translation>
+    </message>
+    <message>
+        <source>原路径异常！</source>
+        <translation>Dossier source invalide !</translation>
+    </message>
+    <message>
+        <source>压缩包已损坏或不安全，未解压！</source>
+        <translation>L'archive est endommagée ou dangereuse et n'a pas été décompressée !</translation>
+    </message>
+    <message>
+        <source>压缩包不完整，只解压了其中完整的部分！</source>
+        <translation>L'archive est incomplète ; seule sa partie complète a été décompressée !</translation>
+    </message>
+    <message>
+        <source>部分文件未能解压！</source>
+        <translation>Certains fichiers n'ont pas pu être décompressés !</translation>
     </message>
 </context>
 <context>
@@ -409,6 +630,10 @@
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Suppr</translation>
     </message>
 </context>
 <context>
@@ -473,6 +698,29 @@
     </message>
 </context>
 <context>
+    <name>Tavrio</name>
+    <message>
+        <source>文件路径</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>QZLaser.upd升级程序不在%1目录下</source>
+        <translation>Le programme de mise à jour QZLaser.upd n'est pas dans le dossier %1</translation>
+    </message>
+    <message>
+        <source>语言包更新失败,请联系售后!</source>
+        <translation>Impossible de mettre à jour le pack de langues. Veuillez contacter le service après-vente !</translation>
+    </message>
+    <message>
+        <source>语言包更新完成,请重新开机!</source>
+        <translation>Le pack de langues a été mis à jour. Veuillez redémarrer la machine !</translation>
+    </message>
+    <message>
+        <source>日期时间设置成功</source>
+        <translation>Date et heure réglées</translation>
+    </message>
+</context>
+<context>
     <name>TemperatureSet</name>
     <message>
         <source>设置温度℃</source>
@@ -496,6 +744,13 @@
     <message>
         <source>Text</source>
         <translation>Texte</translation>
+    </message>
+</context>
+<context>
+    <name>TextKeyboardPage</name>
+    <message>
+        <source>返回</source>
+        <translation>Retour</translation>
     </message>
 </context>
 <context>
@@ -606,14 +861,6 @@
         <translation>Supprimer le décompte</translation>
     </message>
     <message>
-        <source>删除第</source>
-        <translation>Supprimer le temps du segment </translation>
-    </message>
-    <message>
-        <source>段预设时间?</source>
-        <translation> ?</translation>
-    </message>
-    <message>
         <source>设定:</source>
         <translation>Consigne :</translation>
     </message>
@@ -624,6 +871,10 @@
     <message>
         <source>分段计时</source>
         <translation>Segments</translation>
+    </message>
+    <message>
+        <source>删除第%1段预设时间?</source>
+        <translation>Supprimer le temps prédéfini du segment %1 ?</translation>
     </message>
 </context>
 <context>

@@ -340,6 +340,10 @@
         <source>取消</source>
         <translation>Anuluj</translation>
     </message>
+    <message>
+        <source>Del</source>
+        <translation>Usuń</translation>
+    </message>
 </context>
 <context>
     <name>OperatorNotices</name>
@@ -358,6 +362,223 @@
     <message>
         <source>存储空间已满或为只读，设置暂时无法保存。设备继续工作，可以保存时会自动保存。</source>
         <translation>Pamięć jest pełna lub tylko do odczytu, więc ustawień nie można teraz zapisać. Prasa pracuje dalej i zapisze je automatycznie, gdy tylko będzie to możliwe.</translation>
+    </message>
+</context>
+<context>
+    <name>OtherMachineMaterials</name>
+    <message>
+        <source>材质【(%1)】已存在，&lt;br&gt;是否修改参数？</source>
+        <translation>Materiał (%1) już istnieje.&lt;br&gt;Zmienić jego parametry?</translation>
+    </message>
+    <message>
+        <source>新建材质</source>
+        <translation>Nowy materiał</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>Potwierdź</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>材质名称格式错误</source>
+        <translation>Nieprawidłowa nazwa materiału</translation>
+    </message>
+    <message>
+        <source>材质名称与厚度数值之间没有空格隔开：如 ABC 1 mm</source>
+        <translation>Oddziel nazwę materiału od grubości spacją, np. ABC 1 mm</translation>
+    </message>
+</context>
+<context>
+    <name>ParamMge</name>
+    <message>
+        <source>工艺库缺失</source>
+        <translation>Brak biblioteki procesów</translation>
+    </message>
+    <message>
+        <source>恢复出厂设置完成,请重新开机!</source>
+        <translation>Przywrócono ustawienia fabryczne. Uruchom maszynę ponownie!</translation>
+    </message>
+    <message>
+        <source>以下用户恢复出厂设置失败:%1</source>
+        <translation>Nie udało się przywrócić ustawień fabrycznych dla użytkowników: %1</translation>
+    </message>
+    <message>
+        <source>删除用户</source>
+        <translation>Usuń użytkownika</translation>
+    </message>
+    <message>
+        <source>请您确认是否删除该用户？</source>
+        <translation>Czy na pewno usunąć tego użytkownika?</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>Potwierdź</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>删除材质</source>
+        <translation>Usuń materiał</translation>
+    </message>
+    <message>
+        <source>请您确认是否删除该材质？</source>
+        <translation>Czy na pewno usunąć ten materiał?</translation>
+    </message>
+    <message>
+        <source>0.机器配置</source>
+        <translation>0. Konfiguracja maszyny</translation>
+    </message>
+    <message>
+        <source>1.界面参数</source>
+        <translation>1. Parametry ekranu</translation>
+    </message>
+    <message>
+        <source>2.导入图设置</source>
+        <translation>2. Import obrazów</translation>
+    </message>
+    <message>
+        <source>3.系统信息</source>
+        <translation>3. Informacje o systemie</translation>
+    </message>
+    <message>
+        <source>0.运动参数</source>
+        <translation>0. Parametry ruchu</translation>
+    </message>
+    <message>
+        <source>1.雕刻参数</source>
+        <translation>1. Parametry grawerowania</translation>
+    </message>
+    <message>
+        <source>2.加工参数</source>
+        <translation>2. Parametry obróbki</translation>
+    </message>
+    <message>
+        <source>0.激光参数</source>
+        <translation>0. Parametry lasera</translation>
+    </message>
+    <message>
+        <source>1.电机参数</source>
+        <translation>1. Parametry silnika</translation>
+    </message>
+    <message>
+        <source>2.相机参数</source>
+        <translation>2. Parametry kamery</translation>
+    </message>
+    <message>
+        <source>3.通信参数</source>
+        <translation>3. Parametry komunikacji</translation>
+    </message>
+    <message>
+        <source>0.测试</source>
+        <translation>0. Test</translation>
+    </message>
+    <message>
+        <source>切换语言</source>
+        <translation>Zmień język</translation>
+    </message>
+    <message>
+        <source>请确认是否切换语言？</source>
+        <translation>Czy chcesz zmienić język?</translation>
+    </message>
+</context>
+<context>
+    <name>ParamPacks</name>
+    <message>
+        <source>另存参数文件</source>
+        <translation>Zapisz plik parametrów jako</translation>
+    </message>
+    <message>
+        <source>QZP file(*.qzp)</source>
+        <translation>Plik QZP (*.qzp)</translation>
+    </message>
+    <message>
+        <source>导入参数</source>
+        <translation>Importuj parametry</translation>
+    </message>
+    <message>
+        <source>QZP Files (*.qzp )</source>
+        <translation>Pliki QZP (*.qzp)</translation>
+    </message>
+    <message>
+        <source>TECH file(*.tech)</source>
+        <translation>Plik TECH (*.tech)</translation>
+    </message>
+    <message>
+        <source>TECH Files (*.tech )</source>
+        <translation>Pliki TECH (*.tech)</translation>
+    </message>
+    <message>
+        <source>未检测到U盘</source>
+        <translation>Nie wykryto pamięci USB</translation>
+    </message>
+    <message>
+        <source>请重新拔插U盘并等待5秒钟再操作</source>
+        <translation>Wyjmij pamięć USB, włóż ją ponownie i odczekaj 5 sekund przed kolejną próbą</translation>
+    </message>
+    <message>
+        <source>导出参数</source>
+        <translation>Eksportuj parametry</translation>
+    </message>
+    <message>
+        <source>导出完成</source>
+        <translation>Eksport zakończony</translation>
+    </message>
+    <message>
+        <source>导出参数异常</source>
+        <translation>Błąd eksportu parametrów</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Eksport nie powiódł się</translation>
+    </message>
+    <message>
+        <source>导入参数异常</source>
+        <translation>Błąd importu parametrów</translation>
+    </message>
+    <message>
+        <source>参数包不存在</source>
+        <translation>Pakiet parametrów nie istnieje</translation>
+    </message>
+    <message>
+        <source>参数包无法读取</source>
+        <translation>Nie można odczytać pakietu parametrów</translation>
+    </message>
+    <message>
+        <source>导入完成,重启系统参数才能生效</source>
+        <translation>Import zakończony. Parametry zaczną obowiązywać po ponownym uruchomieniu</translation>
+    </message>
+    <message>
+        <source>视觉文件异常</source>
+        <translation>Błąd pliku wizyjnego</translation>
+    </message>
+    <message>
+        <source>点集文件缺失无法传送</source>
+        <translation>Brak plików punktów, nie można ich wysłać</translation>
+    </message>
+    <message>
+        <source>目的路径异常！</source>
+        <translation>Nieprawidłowy folder docelowy!</translation>
+    </message>
+    <message>
+        <source>原路径异常！</source>
+        <translation>Nieprawidłowy folder źródłowy!</translation>
+    </message>
+    <message>
+        <source>压缩包已损坏或不安全，未解压！</source>
+        <translation>Archiwum jest uszkodzone lub niebezpieczne i nie zostało rozpakowane!</translation>
+    </message>
+    <message>
+        <source>压缩包不完整，只解压了其中完整的部分！</source>
+        <translation>Archiwum jest niekompletne; rozpakowano tylko jego pełną część!</translation>
+    </message>
+    <message>
+        <source>部分文件未能解压！</source>
+        <translation>Nie udało się rozpakować niektórych plików!</translation>
     </message>
 </context>
 <context>
@@ -409,6 +630,10 @@
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Usuń</translation>
     </message>
 </context>
 <context>
@@ -473,6 +698,29 @@
     </message>
 </context>
 <context>
+    <name>Tavrio</name>
+    <message>
+        <source>文件路径</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>QZLaser.upd升级程序不在%1目录下</source>
+        <translation>Programu aktualizacji QZLaser.upd nie ma w folderze %1</translation>
+    </message>
+    <message>
+        <source>语言包更新失败,请联系售后!</source>
+        <translation>Nie udało się zaktualizować pakietu językowego. Skontaktuj się z serwisem!</translation>
+    </message>
+    <message>
+        <source>语言包更新完成,请重新开机!</source>
+        <translation>Pakiet językowy został zaktualizowany. Uruchom maszynę ponownie!</translation>
+    </message>
+    <message>
+        <source>日期时间设置成功</source>
+        <translation>Ustawiono datę i godzinę</translation>
+    </message>
+</context>
+<context>
     <name>TemperatureSet</name>
     <message>
         <source>设置温度℃</source>
@@ -496,6 +744,13 @@
     <message>
         <source>Text</source>
         <translation>Tekst</translation>
+    </message>
+</context>
+<context>
+    <name>TextKeyboardPage</name>
+    <message>
+        <source>返回</source>
+        <translation>Wstecz</translation>
     </message>
 </context>
 <context>
@@ -606,14 +861,6 @@
         <translation>Usuń odliczanie</translation>
     </message>
     <message>
-        <source>删除第</source>
-        <translation>Usunąć czas segmentu </translation>
-    </message>
-    <message>
-        <source>段预设时间?</source>
-        <translation>?</translation>
-    </message>
-    <message>
         <source>设定:</source>
         <translation>Zadana:</translation>
     </message>
@@ -624,6 +871,10 @@
     <message>
         <source>分段计时</source>
         <translation>Segmenty</translation>
+    </message>
+    <message>
+        <source>删除第%1段预设时间?</source>
+        <translation>Usunąć zadany czas segmentu %1?</translation>
     </message>
 </context>
 <context>

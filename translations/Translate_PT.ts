@@ -340,6 +340,10 @@
         <source>取消</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Del</source>
+        <translation>Apagar</translation>
+    </message>
 </context>
 <context>
     <name>OperatorNotices</name>
@@ -358,6 +362,223 @@
     <message>
         <source>存储空间已满或为只读，设置暂时无法保存。设备继续工作，可以保存时会自动保存。</source>
         <translation>O armazenamento está cheio ou somente leitura, por isso as configurações não podem ser salvas por enquanto. A prensa continua funcionando e as salvará automaticamente assim que for possível.</translation>
+    </message>
+</context>
+<context>
+    <name>OtherMachineMaterials</name>
+    <message>
+        <source>材质【(%1)】已存在，&lt;br&gt;是否修改参数？</source>
+        <translation>O material (%1) já existe.&lt;br&gt;Alterar os seus parâmetros?</translation>
+    </message>
+    <message>
+        <source>新建材质</source>
+        <translation>Novo material</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>材质名称格式错误</source>
+        <translation>Nome de material inválido</translation>
+    </message>
+    <message>
+        <source>材质名称与厚度数值之间没有空格隔开：如 ABC 1 mm</source>
+        <translation>Separe o nome do material e a espessura com um espaço, p. ex. ABC 1 mm</translation>
+    </message>
+</context>
+<context>
+    <name>ParamMge</name>
+    <message>
+        <source>工艺库缺失</source>
+        <translation>A biblioteca de processos está em falta</translation>
+    </message>
+    <message>
+        <source>恢复出厂设置完成,请重新开机!</source>
+        <translation>Definições de fábrica repostas. Reinicie a máquina!</translation>
+    </message>
+    <message>
+        <source>以下用户恢复出厂设置失败:%1</source>
+        <translation>Não foi possível repor as definições de fábrica destes utilizadores: %1</translation>
+    </message>
+    <message>
+        <source>删除用户</source>
+        <translation>Eliminar utilizador</translation>
+    </message>
+    <message>
+        <source>请您确认是否删除该用户？</source>
+        <translation>Tem a certeza de que pretende eliminar este utilizador?</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>删除材质</source>
+        <translation>Eliminar material</translation>
+    </message>
+    <message>
+        <source>请您确认是否删除该材质？</source>
+        <translation>Tem a certeza de que pretende eliminar este material?</translation>
+    </message>
+    <message>
+        <source>0.机器配置</source>
+        <translation>0. Configuração da máquina</translation>
+    </message>
+    <message>
+        <source>1.界面参数</source>
+        <translation>1. Parâmetros de apresentação</translation>
+    </message>
+    <message>
+        <source>2.导入图设置</source>
+        <translation>2. Importação de imagens</translation>
+    </message>
+    <message>
+        <source>3.系统信息</source>
+        <translation>3. Informações do sistema</translation>
+    </message>
+    <message>
+        <source>0.运动参数</source>
+        <translation>0. Parâmetros de movimento</translation>
+    </message>
+    <message>
+        <source>1.雕刻参数</source>
+        <translation>1. Parâmetros de gravação</translation>
+    </message>
+    <message>
+        <source>2.加工参数</source>
+        <translation>2. Parâmetros de processamento</translation>
+    </message>
+    <message>
+        <source>0.激光参数</source>
+        <translation>0. Parâmetros do laser</translation>
+    </message>
+    <message>
+        <source>1.电机参数</source>
+        <translation>1. Parâmetros do motor</translation>
+    </message>
+    <message>
+        <source>2.相机参数</source>
+        <translation>2. Parâmetros da câmara</translation>
+    </message>
+    <message>
+        <source>3.通信参数</source>
+        <translation>3. Parâmetros de comunicação</translation>
+    </message>
+    <message>
+        <source>0.测试</source>
+        <translation>0. Teste</translation>
+    </message>
+    <message>
+        <source>切换语言</source>
+        <translation>Mudar de idioma</translation>
+    </message>
+    <message>
+        <source>请确认是否切换语言？</source>
+        <translation>Pretende mudar de idioma?</translation>
+    </message>
+</context>
+<context>
+    <name>ParamPacks</name>
+    <message>
+        <source>另存参数文件</source>
+        <translation>Guardar ficheiro de parâmetros como</translation>
+    </message>
+    <message>
+        <source>QZP file(*.qzp)</source>
+        <translation>Ficheiro QZP (*.qzp)</translation>
+    </message>
+    <message>
+        <source>导入参数</source>
+        <translation>Importar parâmetros</translation>
+    </message>
+    <message>
+        <source>QZP Files (*.qzp )</source>
+        <translation>Ficheiros QZP (*.qzp)</translation>
+    </message>
+    <message>
+        <source>TECH file(*.tech)</source>
+        <translation>Ficheiro TECH (*.tech)</translation>
+    </message>
+    <message>
+        <source>TECH Files (*.tech )</source>
+        <translation>Ficheiros TECH (*.tech)</translation>
+    </message>
+    <message>
+        <source>未检测到U盘</source>
+        <translation>Nenhuma pen drive detetada</translation>
+    </message>
+    <message>
+        <source>请重新拔插U盘并等待5秒钟再操作</source>
+        <translation>Retire a pen drive, volte a ligá-la e aguarde 5 segundos antes de tentar novamente</translation>
+    </message>
+    <message>
+        <source>导出参数</source>
+        <translation>Exportar parâmetros</translation>
+    </message>
+    <message>
+        <source>导出完成</source>
+        <translation>Exportação concluída</translation>
+    </message>
+    <message>
+        <source>导出参数异常</source>
+        <translation>Erro na exportação de parâmetros</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>A exportação falhou</translation>
+    </message>
+    <message>
+        <source>导入参数异常</source>
+        <translation>Erro na importação de parâmetros</translation>
+    </message>
+    <message>
+        <source>参数包不存在</source>
+        <translation>O pacote de parâmetros não existe</translation>
+    </message>
+    <message>
+        <source>参数包无法读取</source>
+        <translation>Não é possível ler o pacote de parâmetros</translation>
+    </message>
+    <message>
+        <source>导入完成,重启系统参数才能生效</source>
+        <translation>Importação concluída. Reinicie a máquina para aplicar os parâmetros</translation>
+    </message>
+    <message>
+        <source>视觉文件异常</source>
+        <translation>Erro no ficheiro de visão</translation>
+    </message>
+    <message>
+        <source>点集文件缺失无法传送</source>
+        <translation>Os ficheiros de pontos estão em falta e não podem ser enviados</translation>
+    </message>
+    <message>
+        <source>目的路径异常！</source>
+        <translation>Pasta de destino inválida!</translation>
+    </message>
+    <message>
+        <source>原路径异常！</source>
+        <translation>Pasta de origem inválida!</translation>
+    </message>
+    <message>
+        <source>压缩包已损坏或不安全，未解压！</source>
+        <translation>O arquivo está danificado ou não é seguro e não foi descompactado!</translation>
+    </message>
+    <message>
+        <source>压缩包不完整，只解压了其中完整的部分！</source>
+        <translation>O arquivo está incompleto; só a parte completa foi descompactada!</translation>
+    </message>
+    <message>
+        <source>部分文件未能解压！</source>
+        <translation>Não foi possível descompactar alguns ficheiros!</translation>
     </message>
 </context>
 <context>
@@ -409,6 +630,10 @@
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Apagar</translation>
     </message>
 </context>
 <context>
@@ -473,6 +698,29 @@
     </message>
 </context>
 <context>
+    <name>Tavrio</name>
+    <message>
+        <source>文件路径</source>
+        <translation>Pasta</translation>
+    </message>
+    <message>
+        <source>QZLaser.upd升级程序不在%1目录下</source>
+        <translation>O programa de atualização QZLaser.upd não está na pasta %1</translation>
+    </message>
+    <message>
+        <source>语言包更新失败,请联系售后!</source>
+        <translation>Não foi possível atualizar o pacote de idiomas. Contacte a assistência!</translation>
+    </message>
+    <message>
+        <source>语言包更新完成,请重新开机!</source>
+        <translation>O pacote de idiomas foi atualizado. Reinicie a máquina!</translation>
+    </message>
+    <message>
+        <source>日期时间设置成功</source>
+        <translation>Data e hora definidas</translation>
+    </message>
+</context>
+<context>
     <name>TemperatureSet</name>
     <message>
         <source>设置温度℃</source>
@@ -496,6 +744,13 @@
     <message>
         <source>Text</source>
         <translation>Texto</translation>
+    </message>
+</context>
+<context>
+    <name>TextKeyboardPage</name>
+    <message>
+        <source>返回</source>
+        <translation>Voltar</translation>
     </message>
 </context>
 <context>
@@ -606,14 +861,6 @@
         <translation>Excluir contagem</translation>
     </message>
     <message>
-        <source>删除第</source>
-        <translation>Excluir o tempo do segmento </translation>
-    </message>
-    <message>
-        <source>段预设时间?</source>
-        <translation>?</translation>
-    </message>
-    <message>
         <source>设定:</source>
         <translation>Ajuste:</translation>
     </message>
@@ -624,6 +871,10 @@
     <message>
         <source>分段计时</source>
         <translation>Segmentos</translation>
+    </message>
+    <message>
+        <source>删除第%1段预设时间?</source>
+        <translation>Eliminar o tempo predefinido do segmento %1?</translation>
     </message>
 </context>
 <context>

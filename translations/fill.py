@@ -1,14 +1,23 @@
 #!/usr/bin/python3
 """Fills the translation files with the translations kept here, for every message whose source
-text is known and whose translation is still empty. Run after lupdate:
+text is known and whose translation is still empty. The screens (QML) and the C++ modules' operator
+messages share one set of files, so run lupdate over both, then this script:
 
-    lupdate -locations none -no-obsolete qml params/operatornotices.cpp -ts translations/*.ts
+    lupdate -locations none -no-obsolete qml system params press app framework -ts translations/*.ts
     translations/fill.py
+
+The source texts are Chinese, so the Chinese file translates every message to its own source text;
+the few sources that are not Chinese get their Chinese text from ZH.
+Texts with a number or a name in them are one message with %1, never pieced together from parts,
+so that each language can put the argument where its grammar wants it. The test
+"translations_complete" fails while any file has an unfinished or empty entry.
 """
 import os
 import xml.etree.ElementTree as ET
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+# The folders lupdate reads, relative to the project's root (the command above, and the test).
+SOURCES = ["qml", "system", "params", "press", "app", "framework"]
 
 # source: (EN, DE, FR, ES, PT, PO)
 T = {
@@ -436,8 +445,225 @@ T = {
         "que for possível.",
         "Pamięć jest pełna lub tylko do odczytu, więc ustawień nie można teraz zapisać. Prasa "
         "pracuje dalej i zapisze je automatycznie, gdy tylko będzie to możliwe."),
+    # The operator messages of the C++ modules and the screens' texts built around a number.
+    "删除第%1段预设时间?": ("Delete the preset time of segment %1?",
+                    "Vorgabezeit von Segment %1 löschen?",
+                    "Supprimer le temps prédéfini du segment %1 ?",
+                    "¿Eliminar el tiempo predefinido del segmento %1?",
+                    "Eliminar o tempo predefinido do segmento %1?",
+                    "Usunąć zadany czas segmentu %1?"),
+    "材质【(%1)】已存在，<br>是否修改参数？": (
+        "The material (%1) already exists.<br>Change its parameters?",
+        "Das Material (%1) ist bereits vorhanden.<br>Seine Parameter ändern?",
+        "Le matériau (%1) existe déjà.<br>Modifier ses paramètres ?",
+        "El material (%1) ya existe.<br>¿Modificar sus parámetros?",
+        "O material (%1) já existe.<br>Alterar os seus parâmetros?",
+        "Materiał (%1) już istnieje.<br>Zmienić jego parametry?"),
+    "新建材质": ("New material", "Neues Material", "Nouveau matériau", "Nuevo material",
+             "Novo material", "Nowy materiał"),
+    "材质名称格式错误": ("Invalid material name", "Ungültiger Materialname", "Nom de matériau invalide",
+                 "Nombre de material no válido", "Nome de material inválido",
+                 "Nieprawidłowa nazwa materiału"),
+    "材质名称与厚度数值之间没有空格隔开：如 ABC 1 mm": (
+        "Separate the material name and the thickness with a space, e.g. ABC 1 mm",
+        "Materialname und Dicke mit einem Leerzeichen trennen, z. B. ABC 1 mm",
+        "Séparez le nom du matériau et l'épaisseur par une espace, p. ex. ABC 1 mm",
+        "Separe el nombre del material y el grosor con un espacio, p. ej. ABC 1 mm",
+        "Separe o nome do material e a espessura com um espaço, p. ex. ABC 1 mm",
+        "Oddziel nazwę materiału od grubości spacją, np. ABC 1 mm"),
+    "工艺库缺失": ("The process library is missing", "Die Prozessbibliothek fehlt",
+              "La bibliothèque de procédés est absente", "Falta la biblioteca de procesos",
+              "A biblioteca de processos está em falta", "Brak biblioteki procesów"),
+    "恢复出厂设置完成,请重新开机!": (
+        "Factory settings restored. Please restart the machine!",
+        "Werkseinstellungen wiederhergestellt. Bitte das Gerät neu starten!",
+        "Réglages d'usine rétablis. Veuillez redémarrer la machine !",
+        "Valores de fábrica restablecidos. ¡Reinicie la máquina!",
+        "Definições de fábrica repostas. Reinicie a máquina!",
+        "Przywrócono ustawienia fabryczne. Uruchom maszynę ponownie!"),
+    "以下用户恢复出厂设置失败:%1": (
+        "The factory settings could not be restored for these users: %1",
+        "Für diese Benutzer konnten die Werkseinstellungen nicht wiederhergestellt werden: %1",
+        "Impossible de rétablir les réglages d'usine pour ces utilisateurs : %1",
+        "No se pudieron restablecer los valores de fábrica de estos usuarios: %1",
+        "Não foi possível repor as definições de fábrica destes utilizadores: %1",
+        "Nie udało się przywrócić ustawień fabrycznych dla użytkowników: %1"),
+    "删除用户": ("Delete user", "Benutzer löschen", "Supprimer l'utilisateur", "Eliminar usuario",
+             "Eliminar utilizador", "Usuń użytkownika"),
+    "请您确认是否删除该用户？": ("Do you really want to delete this user?",
+                     "Möchten Sie diesen Benutzer wirklich löschen?",
+                     "Voulez-vous vraiment supprimer cet utilisateur ?",
+                     "¿Seguro que desea eliminar este usuario?",
+                     "Tem a certeza de que pretende eliminar este utilizador?",
+                     "Czy na pewno usunąć tego użytkownika?"),
+    "0.机器配置": ("0. Machine configuration", "0. Maschinenkonfiguration",
+               "0. Configuration de la machine", "0. Configuración de la máquina",
+               "0. Configuração da máquina", "0. Konfiguracja maszyny"),
+    "1.界面参数": ("1. Display parameters", "1. Anzeigeparameter", "1. Paramètres d'affichage",
+               "1. Parámetros de pantalla", "1. Parâmetros de apresentação", "1. Parametry ekranu"),
+    "2.导入图设置": ("2. Image import", "2. Bildimport", "2. Importation d'images",
+                "2. Importación de imágenes", "2. Importação de imagens", "2. Import obrazów"),
+    "3.系统信息": ("3. System information", "3. Systeminformationen", "3. Informations système",
+               "3. Información del sistema", "3. Informações do sistema", "3. Informacje o systemie"),
+    "0.运动参数": ("0. Motion parameters", "0. Bewegungsparameter", "0. Paramètres de mouvement",
+               "0. Parámetros de movimiento", "0. Parâmetros de movimento", "0. Parametry ruchu"),
+    "1.雕刻参数": ("1. Engraving parameters", "1. Gravurparameter", "1. Paramètres de gravure",
+               "1. Parámetros de grabado", "1. Parâmetros de gravação", "1. Parametry grawerowania"),
+    "2.加工参数": ("2. Processing parameters", "2. Bearbeitungsparameter", "2. Paramètres d'usinage",
+               "2. Parámetros de procesamiento", "2. Parâmetros de processamento",
+               "2. Parametry obróbki"),
+    "0.激光参数": ("0. Laser parameters", "0. Laserparameter", "0. Paramètres laser",
+               "0. Parámetros del láser", "0. Parâmetros do laser", "0. Parametry lasera"),
+    "1.电机参数": ("1. Motor parameters", "1. Motorparameter", "1. Paramètres moteur",
+               "1. Parámetros del motor", "1. Parâmetros do motor", "1. Parametry silnika"),
+    "2.相机参数": ("2. Camera parameters", "2. Kameraparameter", "2. Paramètres de la caméra",
+               "2. Parámetros de la cámara", "2. Parâmetros da câmara", "2. Parametry kamery"),
+    "3.通信参数": ("3. Communication parameters", "3. Kommunikationsparameter",
+               "3. Paramètres de communication", "3. Parámetros de comunicación",
+               "3. Parâmetros de comunicação", "3. Parametry komunikacji"),
+    "0.测试": ("0. Test", "0. Test", "0. Test", "0. Prueba", "0. Teste", "0. Test"),
+    "切换语言": ("Change language", "Sprache wechseln", "Changer de langue", "Cambiar idioma",
+             "Mudar de idioma", "Zmień język"),
+    "请确认是否切换语言？": ("Do you want to change the language?", "Möchten Sie die Sprache wechseln?",
+                   "Voulez-vous changer de langue ?", "¿Desea cambiar el idioma?",
+                   "Pretende mudar de idioma?", "Czy chcesz zmienić język?"),
+    "另存参数文件": ("Save parameter file as", "Parameterdatei speichern unter",
+               "Enregistrer le fichier de paramètres sous", "Guardar archivo de parámetros como",
+               "Guardar ficheiro de parâmetros como", "Zapisz plik parametrów jako"),
+    "QZP file(*.qzp)": ("QZP file (*.qzp)", "QZP-Datei (*.qzp)", "Fichier QZP (*.qzp)",
+                        "Archivo QZP (*.qzp)", "Ficheiro QZP (*.qzp)", "Plik QZP (*.qzp)"),
+    "QZP Files (*.qzp )": ("QZP files (*.qzp)", "QZP-Dateien (*.qzp)", "Fichiers QZP (*.qzp)",
+                           "Archivos QZP (*.qzp)", "Ficheiros QZP (*.qzp)", "Pliki QZP (*.qzp)"),
+    "TECH file(*.tech)": ("TECH file (*.tech)", "TECH-Datei (*.tech)", "Fichier TECH (*.tech)",
+                          "Archivo TECH (*.tech)", "Ficheiro TECH (*.tech)", "Plik TECH (*.tech)"),
+    "TECH Files (*.tech )": ("TECH files (*.tech)", "TECH-Dateien (*.tech)",
+                             "Fichiers TECH (*.tech)", "Archivos TECH (*.tech)",
+                             "Ficheiros TECH (*.tech)", "Pliki TECH (*.tech)"),
+    "导入参数": ("Import parameters", "Parameter importieren", "Importer les paramètres",
+             "Importar parámetros", "Importar parâmetros", "Importuj parametry"),
+    "导出参数": ("Export parameters", "Parameter exportieren", "Exporter les paramètres",
+             "Exportar parámetros", "Exportar parâmetros", "Eksportuj parametry"),
+    "未检测到U盘": ("No USB stick found", "Kein USB-Stick gefunden", "Aucune clé USB détectée",
+               "No se detecta ninguna memoria USB", "Nenhuma pen drive detetada",
+               "Nie wykryto pamięci USB"),
+    "请重新拔插U盘并等待5秒钟再操作": (
+        "Unplug the USB stick, plug it in again and wait 5 seconds before trying again",
+        "USB-Stick abziehen, wieder einstecken und 5 Sekunden warten, bevor Sie es erneut versuchen",
+        "Débranchez la clé USB, rebranchez-la et attendez 5 secondes avant de réessayer",
+        "Desconecte la memoria USB, vuelva a conectarla y espere 5 segundos antes de reintentarlo",
+        "Retire a pen drive, volte a ligá-la e aguarde 5 segundos antes de tentar novamente",
+        "Wyjmij pamięć USB, włóż ją ponownie i odczekaj 5 sekund przed kolejną próbą"),
+    "导出完成": ("Export finished", "Export abgeschlossen", "Exportation terminée",
+             "Exportación completada", "Exportação concluída", "Eksport zakończony"),
+    "导出参数异常": ("Parameter export error", "Fehler beim Parameterexport",
+               "Erreur d'exportation des paramètres", "Error al exportar los parámetros",
+               "Erro na exportação de parâmetros", "Błąd eksportu parametrów"),
+    "导出失败": ("Export failed", "Export fehlgeschlagen", "Échec de l'exportation",
+             "Error en la exportación", "A exportação falhou", "Eksport nie powiódł się"),
+    "导入参数异常": ("Parameter import error", "Fehler beim Parameterimport",
+               "Erreur d'importation des paramètres", "Error al importar los parámetros",
+               "Erro na importação de parâmetros", "Błąd importu parametrów"),
+    "参数包不存在": ("The parameter package does not exist", "Das Parameterpaket ist nicht vorhanden",
+               "Le paquet de paramètres n'existe pas", "El paquete de parámetros no existe",
+               "O pacote de parâmetros não existe", "Pakiet parametrów nie istnieje"),
+    "参数包无法读取": ("The parameter package cannot be read", "Das Parameterpaket ist nicht lesbar",
+                "Le paquet de paramètres est illisible", "No se puede leer el paquete de parámetros",
+                "Não é possível ler o pacote de parâmetros", "Nie można odczytać pakietu parametrów"),
+    "导入完成,重启系统参数才能生效": (
+        "Import finished. Restart the machine for the parameters to take effect",
+        "Import abgeschlossen. Die Parameter gelten erst nach einem Neustart",
+        "Importation terminée. Redémarrez la machine pour appliquer les paramètres",
+        "Importación completada. Reinicie la máquina para aplicar los parámetros",
+        "Importação concluída. Reinicie a máquina para aplicar os parâmetros",
+        "Import zakończony. Parametry zaczną obowiązywać po ponownym uruchomieniu"),
+    "视觉文件异常": ("Vision file error", "Fehler in der Bilddatei", "Erreur de fichier de vision",
+               "Error en el archivo de visión", "Erro no ficheiro de visão", "Błąd pliku wizyjnego"),
+    "点集文件缺失无法传送": ("The point set files are missing and cannot be sent",
+                   "Die Punktdateien fehlen und können nicht gesendet werden",
+                   "Les fichiers de points sont absents et ne peuvent pas être envoyés",
+                   "Faltan los archivos de puntos y no se pueden enviar",
+                   "Os ficheiros de pontos estão em falta e não podem ser enviados",
+                   "Brak plików punktów, nie można ich wysłać"),
+    "目的路径异常！": ("Invalid destination folder!", "Ungültiger Zielordner!",
+                "Dossier de destination invalide !", "¡Carpeta de destino no válida!",
+                "Pasta de destino inválida!", "Nieprawidłowy folder docelowy!"),
+    "原路径异常！": ("Invalid source folder!", "Ungültiger Quellordner!", "Dossier source invalide !",
+               "¡Carpeta de origen no válida!", "Pasta de origem inválida!",
+               "Nieprawidłowy folder źródłowy!"),
+    "压缩包已损坏或不安全，未解压！": (
+        "The archive is damaged or unsafe and was not unpacked!",
+        "Das Archiv ist beschädigt oder unsicher und wurde nicht entpackt!",
+        "L'archive est endommagée ou dangereuse et n'a pas été décompressée !",
+        "¡El archivo comprimido está dañado o no es seguro y no se ha descomprimido!",
+        "O arquivo está danificado ou não é seguro e não foi descompactado!",
+        "Archiwum jest uszkodzone lub niebezpieczne i nie zostało rozpakowane!"),
+    "压缩包不完整，只解压了其中完整的部分！": (
+        "The archive is incomplete; only its complete part was unpacked!",
+        "Das Archiv ist unvollständig; nur der vollständige Teil wurde entpackt!",
+        "L'archive est incomplète ; seule sa partie complète a été décompressée !",
+        "¡El archivo comprimido está incompleto; solo se ha descomprimido la parte completa!",
+        "O arquivo está incompleto; só a parte completa foi descompactada!",
+        "Archiwum jest niekompletne; rozpakowano tylko jego pełną część!"),
+    "部分文件未能解压！": ("Some files could not be unpacked!",
+                  "Einige Dateien konnten nicht entpackt werden!",
+                  "Certains fichiers n'ont pas pu être décompressés !",
+                  "¡Algunos archivos no se pudieron descomprimir!",
+                  "Não foi possível descompactar alguns ficheiros!",
+                  "Nie udało się rozpakować niektórych plików!"),
+    "文件路径": ("Folder", "Ordner", "Dossier", "Carpeta", "Pasta", "Folder"),
+    "QZLaser.upd升级程序不在%1目录下": (
+        "The update program QZLaser.upd is not in the folder %1",
+        "Das Aktualisierungsprogramm QZLaser.upd ist nicht im Ordner %1",
+        "Le programme de mise à jour QZLaser.upd n'est pas dans le dossier %1",
+        "El programa de actualización QZLaser.upd no está en la carpeta %1",
+        "O programa de atualização QZLaser.upd não está na pasta %1",
+        "Programu aktualizacji QZLaser.upd nie ma w folderze %1"),
+    "语言包更新失败,请联系售后!": (
+        "The language pack could not be updated. Please contact service!",
+        "Das Sprachpaket konnte nicht aktualisiert werden. Bitte den Kundendienst kontaktieren!",
+        "Impossible de mettre à jour le pack de langues. Veuillez contacter le service après-vente !",
+        "No se pudo actualizar el paquete de idiomas. ¡Póngase en contacto con el servicio técnico!",
+        "Não foi possível atualizar o pacote de idiomas. Contacte a assistência!",
+        "Nie udało się zaktualizować pakietu językowego. Skontaktuj się z serwisem!"),
+    "语言包更新完成,请重新开机!": (
+        "The language pack was updated. Please restart the machine!",
+        "Das Sprachpaket wurde aktualisiert. Bitte das Gerät neu starten!",
+        "Le pack de langues a été mis à jour. Veuillez redémarrer la machine !",
+        "El paquete de idiomas se ha actualizado. ¡Reinicie la máquina!",
+        "O pacote de idiomas foi atualizado. Reinicie a máquina!",
+        "Pakiet językowy został zaktualizowany. Uruchom maszynę ponownie!"),
+    "日期时间设置成功": ("Date and time set", "Datum und Uhrzeit eingestellt",
+                 "Date et heure réglées", "Fecha y hora ajustadas", "Data e hora definidas",
+                 "Ustawiono datę i godzinę"),
+    # The screenshot tool's component gallery.
+    "参数设置": ("Parameters", "Parameter", "Paramètres", "Parámetros", "Parâmetros", "Parametry"),
+    "温度补偿": ("Temperature compensation", "Temperaturausgleich", "Compensation de température",
+             "Compensación de temperatura", "Compensação de temperatura", "Kompensacja temperatury"),
+    "超温参数": ("Overheat limit", "Übertemperaturgrenze", "Seuil de surchauffe",
+             "Límite de sobretemperatura", "Limite de sobreaquecimento", "Próg przegrzania"),
+    "启用按键蜂鸣": ("Key beep", "Tastenton", "Bip des touches", "Sonido de teclas", "Som das teclas",
+               "Dźwięk klawiszy"),
+    "倒计时蜂鸣": ("Countdown beep", "Countdown-Signal", "Bip du décompte", "Aviso de cuenta atrás",
+              "Sinal da contagem", "Sygnał odliczania"),
+    "亮度": ("Brightness", "Helligkeit", "Luminosité", "Brillo", "Brilho", "Jasność"),
+    "保存参数": ("Save parameters", "Parameter speichern", "Enregistrer les paramètres",
+             "Guardar parámetros", "Guardar parâmetros", "Zapisz parametry"),
+    "Del": ("Del", "Entf", "Suppr", "Supr", "Apagar", "Usuń"),
 }
-LANGS = {"EN": 0, "DE": 1, "FR": 2, "ES": 3, "PT": 4, "PO": 5}
+# The few source texts that are not Chinese, in Chinese: the close dialog's texts, the file choosers'
+# filters and the keypad's delete key.
+ZH = {
+    "Would you like to quit?": "确定要退出程序吗？",
+    "Cancel": "取消",
+    "Yes": "是",
+    "Text": "文本",
+    "Del": "删除",
+    "QZP file(*.qzp)": "QZP 文件 (*.qzp)",
+    "QZP Files (*.qzp )": "QZP 文件 (*.qzp)",
+    "TECH file(*.tech)": "TECH 文件 (*.tech)",
+    "TECH Files (*.tech )": "TECH 文件 (*.tech)",
+}
+LANGS = {"CN": None, "EN": 0, "DE": 1, "FR": 2, "ES": 3, "PT": 4, "PO": 5}
 
 
 def fill(path, column):
@@ -446,10 +672,16 @@ def fill(path, column):
     for message in tree.getroot().iter("message"):
         source = message.findtext("source")
         translation = message.find("translation")
-        if source in T and translation is not None and translation.get("type") == "unfinished":
+        if translation is None or translation.get("type") != "unfinished":
+            continue
+        if column is None:
+            translation.text = ZH.get(source, source)
+        elif source in T:
             translation.text = T[source][column]
-            del translation.attrib["type"]
-            changed += 1
+        else:
+            continue
+        del translation.attrib["type"]
+        changed += 1
     with open(path, "wb") as f:
         f.write(b'<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n')
         tree.write(f, encoding="utf-8", xml_declaration=False)

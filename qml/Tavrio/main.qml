@@ -307,6 +307,13 @@ Window {
             }
         }
         // The frames of the two overlays are decoded when first shown, not at every start.
+        // Opaque under its frame, so the work screen does not show through the tip.
+        Rectangle {
+            width: errorPanel.width
+            height: errorPanel.height
+            anchors.centerIn: parent
+            color: Theme.boxFill
+        }
         Image {
             id: errorPanel
             width: 640
@@ -330,12 +337,16 @@ Window {
                 anchors.topMargin: 10
                 anchors.left: parent.left
                 anchors.right: parent.right
+                anchors.bottom: parent.bottom
                 anchors.margins: 20
                 horizontalAlignment: Text.AlignHCenter
                 color: Theme.tip
                 wrapMode: Text.WordWrap
                 font.family: localFont.name
                 font.pixelSize: 30
+                // The longer languages shrink the tip instead of running out of the panel.
+                fontSizeMode: Text.Fit
+                minimumPixelSize: 14
             }
         }
     }
@@ -350,14 +361,21 @@ Window {
         MouseArea {
             anchors.fill: parent
         }
+        Rectangle {
+            width: 640
+            height: 400
+            anchors.centerIn: parent
+            color: Theme.boxFill
+        }
         Image {
             width: 640
             height: 400
             anchors.centerIn: parent
             source: tEmergencyForm.visible ? "qrc:/VevOdara_new/Image/大按钮底框.png" : ""
             Text {
+                objectName: "emergencyText"
                 anchors.fill: parent
-                anchors.margins: 20
+                anchors.margins: 50
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 text: tEmergencyForm.visible ? qsTr("急停") : ""
@@ -366,6 +384,9 @@ Window {
                 font.family: localFont.name
                 font.pixelSize: 110
                 font.bold: true
+                // "PARADA DE EMERGÊNCIA" must stay inside the frame: the words shrink to fit.
+                fontSizeMode: Text.Fit
+                minimumPixelSize: 30
             }
         }
     }

@@ -36,7 +36,7 @@ TILES = {
 
 # Flat glyph icons: file -> (glyph, colour, size)
 GLYPHS = {
-    IMG + "键盘返回.png": ("keyboard-return", "#ffffff", 96),
+    IMG + "键盘返回.png": ("arrow-left-bold", "#ffffff", 96),
     IMG + "键盘删除.png": ("backspace", "#ffffff", 96),
     IMG + "打钩.png": ("check", "#ffffff", 96),
     IMG + "关闭.png": ("close-circle-outline", "#80baff", 96),

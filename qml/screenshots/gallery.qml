@@ -5,7 +5,7 @@ import VNQML 1.0
 Rectangle {
     width: 800 * dShowRatio_W
     height: 480 * dShowRatio_H
-    color: "#4984DB"
+    color: Theme.panelPage
 
     Rectangle {
         anchors.fill: parent
@@ -14,7 +14,7 @@ Rectangle {
         anchors.topMargin: 10
         anchors.bottomMargin: 10
         radius: 10
-        color: "white"
+        color: Theme.panel
 
         Rectangle {
             x: 5
@@ -22,7 +22,7 @@ Rectangle {
             width: parent.width - 85
             height: 50
             radius: 10
-            color: "#cae0f9"
+            color: Theme.panelTitle
             Text {
                 anchors.centerIn: parent
                 text: qsTr("参数设置")
@@ -98,9 +98,9 @@ Rectangle {
                 width: 280
                 height: 50
                 radius: 2
-                bkcolor: "#000e33"
-                border_color: "#000e33"
-                tag_color: "white"
+                bkcolor: Theme.boxFill
+                border_color: Theme.boxFill
+                tag_color: Theme.panel
                 font_pSize: 22
                 btn_text: "English"
             }
@@ -108,9 +108,9 @@ Rectangle {
                 width: 280
                 height: 50
                 radius: 5
-                bkcolor: "#000e33"
-                border_color: "#000e33"
-                tag_color: "white"
+                bkcolor: Theme.boxFill
+                border_color: Theme.boxFill
+                tag_color: Theme.panel
                 font_pSize: 18
                 btn_icon: "qrc:/VevOdara_new/Image/文件夹.png"
                 btn_text: "Update"

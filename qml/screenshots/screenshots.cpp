@@ -11,11 +11,11 @@
 #include "baseparameter.h"
 #include "paths.h"
 #include "qmltool.h"
+#include "scenes.h"
 #include "startup.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QQmlApplicationEngine>
@@ -45,77 +45,6 @@ void watchMessages(QtMsgType type, const QMessageLogContext &context, const QStr
         ++g_loadFailures;
     g_previousHandler(type, context, message);
 }
-
-struct Scene
-{
-    const char *file;
-    const char *script; // run in the main window's context before the grab
-};
-
-// Every scene starts from the work screen with no overlay, box or keyboard.
-const char *kReset = R"(
-    clear_childs(m_front); clear_childs(m_dialog);
-    show_error(0); tEmergencyForm.visible = false; lock_language.visible = false;
-    m_para.close_keyboard(); m_para.isShowFuncKeyBoard = false;
-)";
-
-const Scene kScenes[] = {
-    {"work.png", "show_qml(workFrameUrl, m_root)"},
-    {"application_menu.png",
-     "cpp_para.set_para('m_nTabBarIndex', 1);"
-     "show_qml('qrc:/VevOdara_new/Design/ApplicationDesigner.qml', m_root)"},
-    {"application_menu_self.png",
-     "var folder = param_mge.get_config_path() + 'TechLibrary/MainMaterial/Guest/SelfMaterial';"
-     "param_mge.check_dir_exist(folder, 1);"
-     "['T-Shirt', 'Mug', 'Cap', 'Tote bag', 'Puzzle'].forEach(function (name) {"
-     "    param_mge.add_new_selfmaterial(folder, name); });"
-     "cpp_para.set_para('m_nTabBarIndex', 1);"
-     "show_qml('qrc:/VevOdara_new/Design/ApplicationDesigner.qml', m_root)"},
-    {"page_not_available.png",
-     "cpp_para.set_para('m_nTabBarIndex', 1);"
-     "show_qml('qrc:/VevOdara_new/Design/ApplicationDesigner.qml', m_root);"
-     "show_qml('qrc:/VevOdara_new/Design/Application/NotYetWritten.qml', m_root)"},
-    {"application_materials.png",
-     "cpp_para.set_para('m_nTabBarIndex', 0);"
-     "show_qml('qrc:/VevOdara_new/Design/ApplicationDesigner.qml', m_root)"},
-    {"error_E01.png", "show_qml(workFrameUrl, m_root); show_error(1)"},
-    {"error_E05.png", "show_qml(workFrameUrl, m_root); show_error(5)"},
-    {"emergency.png", "show_qml(workFrameUrl, m_root); tEmergencyForm.visible = true"},
-    {"language_restart.png", "show_qml(workFrameUrl, m_root); lock_language.visible = true"},
-    {"message_info.png", "show_qml(workFrameUrl, m_root);"
-                         "cpp_para.set_para('m_strMessageInfo', qsTr('材质名称不能为空'));"
-                         "add_qml('qrc:/Dialog/ShowMessageBox.qml', m_front)"},
-    {"message_question.png",
-     "show_qml(workFrameUrl, m_root);"
-     "cpp_para.set_para('m_strMessageInfo', qsTr('将删除全部用户及设置,确定恢复出厂设置吗？'));"
-     "cpp_para.set_para('m_strMessageCmd', '');"
-     "add_qml('qrc:/Dialog/ShowMessageBox_question.qml', m_front)"},
-    {"close_dialog.png",
-     "show_qml(workFrameUrl, m_root); show_qml('qrc:/Dialog/CloseDialog.qml', m_dialog)"},
-    {"keypad.png",
-     "show_qml(workFrameUrl, m_root);"
-     "var input = Qt.createQmlObject('import QtQuick 2.12; TextInput { visible: false; text: "
-     "\"25\" }', m_root);"
-     "m_para.targetInput = input; m_para.targetName = qsTr('温度补偿'); m_para.targetInputId = '1';"
-     "m_para.isShowMoveKeyBoard = true"},
-    {"text_keyboard.png",
-     "clear_childs(m_root);"
-     "Qt.createQmlObject('import QtQuick 2.12; import \"qrc:/Module\"; TextKeyboardPage { title: "
-     "qsTr(\"编辑名称\"); initial_text: \"M1\" }', m_root)"},
-    {"library.png", "show_qml('qrc:/screenshots/gallery.qml', m_root)"},
-    {"setting_machine_code.png",
-     "var page = show_qml('qrc:/VevOdara_new/Design/Application/Setting/CtrlTemperature.qml', "
-     "m_root); page.titleTaps = 5; page.askingCode = true"},
-    {"setting_machine_unlocked.png",
-     "var page = show_qml('qrc:/VevOdara_new/Design/Application/Setting/CtrlTemperature.qml', "
-     "m_root); page.titleTaps = 5; page.unlocked = true"},
-    {"text_keyboard_caps.png",
-     "clear_childs(m_root);"
-     "var page = Qt.createQmlObject('import QtQuick 2.12; import \"qrc:/Module\"; TextKeyboardPage "
-     "{ title: qsTr(\"用户名称\"); title_width: 350 * dShowRatio_W; field_width: 251 * "
-     "dShowRatio_W; initial_text: \"User\" }', m_root);"
-     "page.keys.caps = true"},
-};
 
 QImage grab(QQuickWindow *window)
 {
@@ -195,19 +124,7 @@ bool run(QQmlApplicationEngine &engine, const QString &outDir)
 
     // Every full page of the screens, as it opens; the parts of the two frames show in the
     // frames' scenes above.
-    static const QStringList parts = {"VevOdaraWorkTopBar.qml",    "VevOdaraWork.qml",
-                                      "VevOdaraWorkBottomBar.qml", "MainApp.qml",
-                                      "ApplicationDesigner.qml",   "MaterialStatusBar.qml",
-                                      "MaterialSelect.qml",        "Application.qml"};
-    QStringList pages;
-    QDirIterator it(QStringLiteral(":/VevOdara_new/Design"), {QStringLiteral("*.qml")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        if (!parts.contains(QFileInfo(path).fileName()))
-            pages.append(path);
-    }
-    pages.sort();
+    const QStringList pages = designPages();
     for (const QString &path : pages) {
         QString rel = path.mid(QStringLiteral(":/VevOdara_new/Design/").size());
         rel.chop(4);
@@ -215,6 +132,11 @@ bool run(QQmlApplicationEngine &engine, const QString &outDir)
         settle(100);
         evaluate(QStringLiteral("show_qml('qrc%1', m_root)").arg(path));
         settle(500);
+        // A component of a page (a key, a bar) is no page: shown alone it leaves a black window.
+        if (!coversWindow(window, QStringLiteral("m_root"))) {
+            std::printf("skipped %s: not a page\n", qPrintable(rel));
+            continue;
+        }
         save(QStringLiteral("page_%1.png").arg(rel.replace('/', '_')));
     }
 

@@ -1,18 +1,14 @@
 import QtQuick 2.12
 import VNQML 1.0
 
-// Asks before the program quits.
+// Asks before the program quits. Modal: the window behind is dimmed and takes no touch while
+// the question is open, so a press meant for the dialog cannot start the press behind it.
 Rectangle {
     id: root
     objectName: "closeDialog"
 
-    width: 350 * dShowRatio_W
-    height: 200 * dShowRatio_H
-    anchors.centerIn: parent
-    radius: 20 * dShowRatio_H
-    color: Theme.panel
-    border.width: 1
-    border.color: Theme.neutral
+    anchors.fill: parent
+    color: Theme.dim
 
     function call_if(obj, method) {
         if (obj && typeof obj[method] === "function")
@@ -22,51 +18,62 @@ Rectangle {
     Component.onCompleted: cpp_tool.send_cmd("Tcp_FileTransfer", "exit_soft")
 
     MouseArea {
+        objectName: "closeBackdrop"
         anchors.fill: parent
+        onWheel: wheel.accepted = true
     }
 
-    Text {
-        x: 60 * dShowRatio_W
-        y: 35 * dShowRatio_H
-        width: 230 * dShowRatio_W
-        height: 82 * dShowRatio_H
-        text: qsTr("Would you like to quit?")
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-        wrapMode: Text.WordWrap
-        color: Theme.navy
-        font.family: localFont.name
-        font.pointSize: Math.max(1, 13.5 * dShowRatio_Min)
-    }
+    Rectangle {
+        id: panel
+        objectName: "closePanel"
+        width: 350 * dShowRatio_W
+        height: 200 * dShowRatio_H
+        anchors.centerIn: parent
+        radius: 20 * dShowRatio_H
+        color: Theme.boxFill
+        border.width: 2 * dShowRatio_Min
+        border.color: Theme.accent
 
-    VButton_Text {
-        objectName: "closeCancel"
-        x: 60 * dShowRatio_W
-        y: 135 * dShowRatio_H
-        width: 100 * dShowRatio_W
-        height: 40 * dShowRatio_H
-        radius: 15 * dShowRatio_H
-        font_pSize: 16 * dShowRatio_Min
-        btn_text: qsTr("Cancel")
-        onRelease: {
-            cpp_tool.send_cmd("Tcp_FileTransfer", "enter_soft");
-            root.destroy();
+        Text {
+            objectName: "closeQuestion"
+            x: 30 * dShowRatio_W
+            y: 25 * dShowRatio_H
+            width: 290 * dShowRatio_W
+            height: 92 * dShowRatio_H
+            text: qsTr("Would you like to quit?")
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.WordWrap
+            color: Theme.text
+            font.family: localFont.name
+            font.pixelSize: 22 * dShowRatio_Min
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 12
         }
-    }
-    VButton_Text {
-        objectName: "closeYes"
-        x: 190 * dShowRatio_W
-        y: 135 * dShowRatio_H
-        width: 100 * dShowRatio_W
-        height: 40 * dShowRatio_H
-        radius: 15 * dShowRatio_H
-        font_pSize: 16 * dShowRatio_Min
-        bkcolor: Theme.neutral
-        border_color: Theme.neutralBorder
-        btn_text: qsTr("Yes")
-        onRelease: {
-            root.call_if(typeof tavrio !== "undefined" ? tavrio : null, "exitSoft");
-            Qt.quit();
+
+        BoxButton {
+            objectName: "closeCancel"
+            x: 30 * dShowRatio_W
+            y: 135 * dShowRatio_H
+            width: 130 * dShowRatio_W
+            height: 45 * dShowRatio_H
+            btn_text: qsTr("Cancel")
+            onRelease: {
+                cpp_tool.send_cmd("Tcp_FileTransfer", "enter_soft");
+                root.destroy();
+            }
+        }
+        BoxButton {
+            objectName: "closeYes"
+            x: parent.width - width - 30 * dShowRatio_W
+            y: 135 * dShowRatio_H
+            width: 130 * dShowRatio_W
+            height: 45 * dShowRatio_H
+            btn_text: qsTr("Yes")
+            onRelease: {
+                root.call_if(typeof tavrio !== "undefined" ? tavrio : null, "exitSoft");
+                Qt.quit();
+            }
         }
     }
 }

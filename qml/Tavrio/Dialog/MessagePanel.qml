@@ -2,7 +2,8 @@ import QtQuick 2.12
 import VNQML 1.0
 
 // The look of the message boxes: a dimmed window that swallows every touch, a centred framed
-// panel with the message in yellow, and the box's buttons along the panel's bottom.
+// panel with the message in yellow, and the box's buttons along the panel's bottom. The panel
+// is opaque: the work screen's live numbers must not show through the message.
 Rectangle {
     id: root
 
@@ -25,7 +26,7 @@ Rectangle {
         width: 450 * dShowRatio_W
         height: 300 * dShowRatio_H
         anchors.centerIn: parent
-        color: Theme.shade
+        color: Theme.boxFill
         Image {
             anchors.fill: parent
             source: "qrc:/VevOdara_new/Image/大按钮底框.png"

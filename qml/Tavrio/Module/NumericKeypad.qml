@@ -11,7 +11,8 @@ Rectangle {
     readonly property var target: m_para.targetInput ? m_para.targetInput : null
     property alias field: field
 
-    color: Theme.keypadFrame
+    // Dark like the set-point pages' keys, so the keypad belongs to the panel it pops up on.
+    color: Theme.keyboardFill
     radius: 10
     border.width: 2
     border.color: Theme.accent
@@ -58,12 +59,12 @@ Rectangle {
         text: m_para.targetName
         horizontalAlignment: Text.AlignRight
         verticalAlignment: Text.AlignVCenter
-        elide: Text.ElideLeft
-        color: Theme.navy
+        wrapMode: Text.WordWrap
+        color: Theme.textSoft
         font.family: localFont.name
         font.pixelSize: 30
-        fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 14
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 12
     }
     Rectangle {
         x: nameLabel.width + 10
@@ -71,7 +72,7 @@ Rectangle {
         width: root.width - x - 10
         height: 50
         radius: 5
-        color: Theme.text
+        color: Theme.boxFill
         border.color: Theme.accent
         clip: true
         TextInput {
@@ -85,6 +86,8 @@ Rectangle {
             activeFocusOnPress: false
             persistentSelection: true
             cursorVisible: root.visible
+            color: Theme.text
+            selectedTextColor: Theme.text
             selectionColor: Theme.selection
             echoMode: m_para.targetIsPasswd ? TextInput.Password : TextInput.Normal
             font.family: localFont.name
@@ -100,7 +103,7 @@ Rectangle {
         height: root.height - 60 - 5
         columns: 3
         Repeater {
-            model: ["1", "2", "3", "4", "5", "6", "7", "8", "9", ".", "0", "00", "+", "-", QT_TRANSLATE_NOOP("NumericKeypad", "确定"), QT_TRANSLATE_NOOP("NumericKeypad", "清空"), "Del", QT_TRANSLATE_NOOP("NumericKeypad", "取消")]
+            model: ["1", "2", "3", "4", "5", "6", "7", "8", "9", ".", "0", "00", "+", "-", QT_TRANSLATE_NOOP("NumericKeypad", "确定"), QT_TRANSLATE_NOOP("NumericKeypad", "清空"), QT_TRANSLATE_NOOP("NumericKeypad", "Del"), QT_TRANSLATE_NOOP("NumericKeypad", "取消")]
             delegate: Item {
                 width: (root.width - 10) / 3
                 height: (root.height - 60) / 6
@@ -108,8 +111,8 @@ Rectangle {
                     anchors.fill: parent
                     anchors.margins: 5
                     radius: 5
-                    color: keyArea.pressed ? Theme.keypadKeyPressed : (modelData === "确定" ? Theme.keypadOkKey : Theme.keypadKey)
-                    border.color: Theme.keypadKeyBorder
+                    color: modelData === "确定" ? (keyArea.pressed ? Theme.okKeyPressed : Theme.okKey) : (keyArea.pressed ? Theme.keyFillPressed : Theme.keyFill)
+                    border.color: keyArea.pressed ? Theme.text : Theme.accent
                     Text {
                         id: keyLabel
                         anchors.fill: parent
@@ -117,10 +120,13 @@ Rectangle {
                         horizontalAlignment: keyArea.pressed ? Text.AlignLeft : Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                         text: qsTranslate("NumericKeypad", modelData)
-                        color: keyArea.pressed ? Theme.keypadTextPressed : Theme.textDark
+                        anchors.rightMargin: 8
+                        color: Theme.text
                         font.family: localFont.name
                         font.bold: true
                         font.pixelSize: keyArea.pressed ? 25 : 20
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 10
                     }
                     MouseArea {
                         id: keyArea

@@ -95,22 +95,36 @@ Rectangle {
         width: root.back_width
         height: 55 * dShowRatio_H
         radius: 4 * root.s
-        color: Theme.danger
-        Image {
-            anchors.fill: parent
-            source: "qrc:/VevOdara_new/Image/键盘按钮.png"
-            smooth: true
-            opacity: backArea.pressed ? 0.7 : 1.0
-        }
-        Image {
-            anchors.fill: parent
-            anchors.topMargin: 5 * root.s
-            anchors.bottomMargin: 5 * root.s
-            anchors.leftMargin: Math.min(52 * root.s, (parent.width - parent.height) / 2)
-            anchors.rightMargin: anchors.leftMargin
-            source: "qrc:/VevOdara_new/Image/键盘返回.png"
-            fillMode: Image.PreserveAspectFit
-            smooth: true
+        // Dark like the title and field boxes, not red like the confirm key, so that nobody
+        // takes it for confirming the entry.
+        color: backArea.pressed ? Theme.keyFillPressed : Theme.keyFill
+        border.color: Theme.accent
+        border.width: 2 * dShowRatio_W
+        Row {
+            anchors.centerIn: parent
+            spacing: 6 * root.s
+            Image {
+                objectName: "keyboardBackArrow"
+                width: 36 * root.s
+                height: width
+                anchors.verticalCenter: parent.verticalCenter
+                source: "qrc:/VevOdara_new/Image/键盘返回.png"
+                fillMode: Image.PreserveAspectFit
+                smooth: true
+            }
+            Text {
+                objectName: "keyboardBackText"
+                width: Math.min(implicitWidth, backKey.width - 36 * root.s - 22 * root.s)
+                height: backKey.height
+                anchors.verticalCenter: parent.verticalCenter
+                verticalAlignment: Text.AlignVCenter
+                text: qsTr("返回")
+                color: Theme.text
+                font.family: localFont.name
+                font.pixelSize: 22 * root.s
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 10
+            }
         }
         MouseArea {
             id: backArea

@@ -21,13 +21,19 @@ Rectangle {
     border.width: 2 * dShowRatio_Min
     opacity: enabled ? 1.0 : 0.35
 
+    // A long word ("Anwendungen") shrinks to the key instead of running over its border.
     Text {
-        anchors.centerIn: parent
+        anchors.fill: parent
+        anchors.margins: 8 * dShowRatio_Min
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
         text: root.label
         color: root.labelColor
         font.family: localFont.name
         font.bold: root.bold
         font.pixelSize: Math.max(1, root.labelSize * (area.pressed ? 1.15 : 1.0))
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 10
     }
 
     MouseArea {

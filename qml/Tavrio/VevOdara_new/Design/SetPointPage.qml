@@ -166,7 +166,7 @@ Rectangle {
                     Text {
                         anchors.centerIn: parent
                         // Without its picture a key still says what it does.
-                        text: modelData[1] !== "" ? modelData[1] : (pic.status === Image.Ready ? "" : key === "delete" ? "Del" : key === "back" ? qsTr("返回") : key === "ok" ? qsTr("确定") : "")
+                        text: modelData[1] !== "" ? modelData[1] : (pic.status === Image.Ready ? "" : key === "delete" ? qsTr("Del") : key === "back" ? qsTr("返回") : key === "ok" ? qsTr("确定") : "")
                         color: Theme.text
                         font.family: localFont.name
                         font.bold: true

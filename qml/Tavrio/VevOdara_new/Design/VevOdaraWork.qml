@@ -203,7 +203,7 @@ Item {
         if (nSegmentCount <= 2)
             return;
         cpp_para.set_para("m_strMessageTitle", qsTr("删除倒计时"));
-        cpp_para.set_para("m_strMessageInfo", qsTr("删除第") + (index + 1) + qsTr("段预设时间?"));
+        cpp_para.set_para("m_strMessageInfo", qsTr("删除第%1段预设时间?").arg(index + 1));
         cpp_para.set_para("m_strMessageCmd", "Qml##delete_counter##" + index);
         cpp_para.set_para("m_strMessageCmdTo", "VevOdaraMotion");
         add_qml("qrc:/Dialog/ShowMessageBox_question.qml", m_front);

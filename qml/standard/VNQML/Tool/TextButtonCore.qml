@@ -49,14 +49,22 @@ Rectangle {
         z: root.kind === 1 ? 1 : 0
     }
 
+    // A label longer or taller than the button (a long word in another language) shrinks to
+    // fit it instead of running over the button's edge.
+    readonly property real labelRoom: kind === 2 ? width - (image.x + image.width + 10) - 10 : width - 2 * Math.max(8, radius * 0.6)
     Text {
         id: label
         x: root.kind === 2 ? image.x + image.width + 10 : (root.width - width) / 2
+        width: Math.max(0, Math.min(implicitWidth, root.labelRoom))
+        height: root.height
         anchors.verticalCenter: parent.verticalCenter
+        verticalAlignment: Text.AlignVCenter
         text: root.btn_text
         color: root.tag_color
         font.family: localFont.name
         font.pointSize: Math.max(1, root.font_pSize * 0.75)
+        fontSizeMode: Text.Fit
+        minimumPointSize: Math.max(1, Math.min(8, root.font_pSize * 0.75))
     }
 
     Timer {

@@ -48,11 +48,14 @@ Rectangle {
         }
     }
 
+    // A caption under the icon may use the gap between the tiles: "Metal sheet" and "Add
+    // material" stay on one line, and a longer caption wraps and shrinks instead of being cut.
+    readonly property real captionOverhang: tag_posi_type === 0 ? 70 * dShowRatio_W : 0
     Column {
         id: captionColumn
-        x: image.x
+        x: image.x - root.captionOverhang / 2
         y: root.tag_posi_type === 0 ? image.y + image.height : image.y
-        width: image.width
+        width: image.width + root.captionOverhang
         topPadding: root.tag_posi_type === 0 ? 5 * dShowRatio_W : 10 * dShowRatio_W
         spacing: 0
         Item {
@@ -62,12 +65,12 @@ Rectangle {
         Text {
             id: caption
             width: captionColumn.width
-            height: root.font_pSize * 2.5
+            height: root.font_pSize * 3.4
             text: root.showsChecked ? root.tag_checked : root.tag
             color: root.showsChecked ? root.tag_checked_color : root.tag_normal_color
             wrapMode: Text.WordWrap
-            lineHeightMode: Text.FixedHeight
-            lineHeight: root.font_pSize * 1.4
+            fontSizeMode: Text.Fit
+            minimumPointSize: Math.max(1, root.font_pSize * 0.6)
             horizontalAlignment: root.tag_posi_type === 0 ? Text.AlignHCenter : Text.AlignLeft
             verticalAlignment: root.tag_posi_type === 0 ? Text.AlignVCenter : Text.AlignTop
             font.family: localFont.name

@@ -58,11 +58,14 @@ Rectangle {
         }
     }
 
+    // As on the other tiles, a caption under the icon may use the gap between the tiles and
+    // shrinks to two lines at most instead of running into the next row.
+    readonly property real captionOverhang: tag_posi_type === 0 ? 70 * dShowRatio_W : 0
     Column {
         id: captionColumn
-        x: 0
+        x: -root.captionOverhang / 2
         y: root.tag_posi_type === 0 ? root.height : 0
-        width: root.width
+        width: root.width + root.captionOverhang
         topPadding: 5
         Item {
             width: 1
@@ -73,9 +76,11 @@ Rectangle {
             width: captionColumn.width
             text: root.showsChecked ? root.tag_checked : root.tag
             color: root.showsChecked ? root.tag_checked_color : root.tag_normal_color
+            height: root.font_pSize * 3.4
             wrapMode: Text.WordWrap
-            lineHeightMode: Text.FixedHeight
-            lineHeight: root.height / 4
+            fontSizeMode: Text.Fit
+            minimumPointSize: Math.max(1, root.font_pSize * 0.6)
+            verticalAlignment: Text.AlignTop
             horizontalAlignment: root.tag_posi_type === 0 ? Text.AlignHCenter : Text.AlignLeft
             font.family: localFont.name
             font.pointSize: Math.max(1, root.font_pSize)

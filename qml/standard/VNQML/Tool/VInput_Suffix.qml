@@ -46,7 +46,11 @@ Item {
         text: root.tag
         horizontalAlignment: Text.AlignRight
         verticalAlignment: Text.AlignVCenter
-        elide: Text.ElideLeft
+        // A caption too long for its room shrinks, and wraps onto a second line if need be,
+        // rather than losing its beginning.
+        wrapMode: Text.WordWrap
+        fontSizeMode: Text.Fit
+        minimumPointSize: Math.max(1, Math.min(7, root.tfontsize))
         color: "black"
         font.family: localFont.name
         font.pointSize: Math.max(1, root.tfontsize)

@@ -68,7 +68,6 @@ Item {
                     tag_normal_color: Theme.text
                     tag_checked_color: Theme.text
                     font_pSize: 14 * dShowRatio_Min
-                    lbname.lineHeight: 25 * dShowRatio_Min
                     icon_src: "qrc:/VevOdara_new/Image/" + root.tiles[index][1] + ".png"
                     icon_src_checked: icon_src
                     onRelease: root.select(index)
