@@ -90,7 +90,9 @@ QStringList faults(QQuickWindow *window, bool chinese)
         if (!shown(text) || shownText.trimmed().isEmpty())
             continue;
         const QString what = describe(text);
-        if (!chinese && cjk.match(shownText).hasMatch())
+        // The language list names each language in its own words, Chinese included.
+        static const QString chineseName = QStringLiteral("中文(简体)");
+        if (!chinese && shownText != chineseName && cjk.match(shownText).hasMatch())
             found << what + QStringLiteral(": Chinese text");
         if (text->property("truncated").toBool())
             found << what + QStringLiteral(": elided or cut to its lines");
