@@ -31,18 +31,12 @@ QString languageFileName(const QString &languageValue)
 
 QString languageFolder()
 {
-    const QString beside = Paths::executableDir() + QStringLiteral("/Language");
-    if (QFileInfo::exists(beside))
-        return beside + '/';
-    return QStringLiteral("%1/Language/").arg(Paths::projectDir());
+    return Paths::dataFolder(QStringLiteral("Language"));
 }
 
 QString fontsFolder()
 {
-    const QString beside = Paths::executableDir() + QStringLiteral("/Fonts");
-    if (QFileInfo::exists(beside))
-        return beside + '/';
-    return QStringLiteral("%1/QML/Fonts/").arg(Paths::projectDir());
+    return Paths::dataFolder(QStringLiteral("QML/Fonts"), QStringLiteral("Fonts"));
 }
 
 QString installTranslation(QCoreApplication &app, QTranslator &translator)

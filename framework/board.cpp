@@ -177,7 +177,7 @@ bool SimulatedBoard::writeDevice(const QString &path, const QByteArray &value)
 QString SimulatedBoard::path(const QString &boardPath) const
 {
     // Only the board's own folders are mapped; the project's folders are already real.
-    static const QStringList mapped = {QStringLiteral("/home/rvk"), QStringLiteral("/mnt/disk"),
+    static const QStringList mapped = {BoardPaths::home(), BoardPaths::usbStick(),
                                        QStringLiteral("/root"), QStringLiteral("/dev"),
                                        QStringLiteral("/sys")};
     for (const QString &prefix : mapped) {
@@ -242,4 +242,98 @@ int SimulatedBoard::closeWatchdog(int fd)
     watchdog.open = false;
     journal(QStringLiteral("watchdog closed"));
     return 0;
+}
+
+namespace BoardPaths {
+
+QString home()
+{
+    return QStringLiteral("/home/rvk");
+}
+
+QString installFolder()
+{
+    return home() + QStringLiteral("/Public/QZLaser");
+}
+
+QString techLibrary()
+{
+    return installFolder() + QStringLiteral("/Config/TechLibrary");
+}
+
+QString mainMaterials()
+{
+    return techLibrary() + QStringLiteral("/MainMaterial");
+}
+
+QString languageFolder()
+{
+    return installFolder() + QStringLiteral("/Language");
+}
+
+QString updateProgram()
+{
+    return installFolder() + QStringLiteral("/Bootload");
+}
+
+QString clockRecord()
+{
+    return home() + QStringLiteral("/qdt_test.txt");
+}
+
+QString audioMarker()
+{
+    return home() + QStringLiteral("/fixNoAudioOutput.txt");
+}
+
+QStringList sessionLogs()
+{
+    return {QStringLiteral("/root/.xsession-errors"), home() + QStringLiteral("/.xsession-errors")};
+}
+
+QString alarmSound()
+{
+    return home() + QStringLiteral("/Music/44.wav");
+}
+
+QString usbStick()
+{
+    return QStringLiteral("/mnt/disk");
+}
+
+QString serialPort()
+{
+    return QStringLiteral("/dev/ttyS3");
+}
+
+QString watchdog()
+{
+    return QStringLiteral("/dev/watchdog");
+}
+
+QString beeper()
+{
+    return QStringLiteral("/sys/class/gpio/gpio362/value");
+}
+
+QString backlightParam()
+{
+    return QStringLiteral("/sys/kernel/debug/dispdbg/param");
+}
+
+QString backlightStart()
+{
+    return QStringLiteral("/sys/kernel/debug/dispdbg/start");
+}
+
+} // namespace BoardPaths
+
+int Board::openToAll(const QString &boardPath)
+{
+    return system(QStringLiteral("chmod 777 %1 -R").arg(path(boardPath)));
+}
+
+bool Board::setBeeper(bool on)
+{
+    return writeDevice(BoardPaths::beeper(), on ? QByteArrayLiteral("1") : QByteArrayLiteral("0"));
 }

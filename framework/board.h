@@ -4,6 +4,28 @@
 #include <QString>
 #include <QStringList>
 
+// The board's fixed paths, named once. Folders and files are reached through Board::path, which
+// maps them into the home folder on a simulated board; devices and /sys files are written through
+// Board::writeDevice, which only journals there.
+namespace BoardPaths {
+QString home();            // "/home/rvk"
+QString installFolder();   // "/home/rvk/Public/QZLaser": the installed panel
+QString techLibrary();     // its "Config/TechLibrary"
+QString mainMaterials();   // its "Config/TechLibrary/MainMaterial"
+QString languageFolder();  // its "Language"
+QString updateProgram();   // its "Bootload", which replaces the panel from a USB stick
+QString clockRecord();     // where the clock reading is kept
+QString audioMarker();     // left once the audio output has been fixed
+QStringList sessionLogs(); // the X session logs that grow without bound
+QString alarmSound();
+QString usbStick();   // "/mnt/disk", where a USB stick is mounted
+QString serialPort(); // the controller's serial line
+QString watchdog();
+QString beeper(); // the beeper's GPIO value file
+QString backlightParam();
+QString backlightStart();
+} // namespace BoardPaths
+
 // Every action on the board's operating system goes through here: shell command lines, writes to
 // device and /sys files, the board's fixed folders. The panel build carries them out; every other
 // build uses a simulated board that carries out nothing, appends one line per action to
@@ -38,6 +60,12 @@ public:
     // Where a fixed board path ("/home/rvk/...", "/mnt/disk/...") is on this build.
     virtual QString path(const QString &boardPath) const = 0;
     virtual bool isSimulated() const = 0;
+
+    // Gives every user full access to a board folder and all below it: the USB copy, the
+    // controller's tools and the panel run as different users. Returns the command's status.
+    int openToAll(const QString &boardPath);
+    // Switches the beeper on or off.
+    bool setBeeper(bool on);
 
     // The hardware watchdog through the Linux watchdog interface. openWatchdog gives a
     // descriptor, -1 when the device does not open; setWatchdogTimeout and closeWatchdog return

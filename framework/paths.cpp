@@ -37,7 +37,8 @@ QString executableDir()
 QString dataFolder(const QString &name, const QString &besideName)
 {
     const QString beside = executableDir() + "/" + (besideName.isEmpty() ? name : besideName);
-    if (QFileInfo::exists(beside))
+    // Only a folder counts: a stray file of the same name must not become the data folder.
+    if (QFileInfo(beside).isDir())
         return beside + "/";
     return QStringLiteral("%1/%2/").arg(projectDir(), name);
 }
@@ -45,6 +46,12 @@ QString dataFolder(const QString &name, const QString &besideName)
 QString configDir()
 {
     return dataFolder(QStringLiteral("Config"));
+}
+
+QString dataRoot()
+{
+    const QString beside = executableDir() + QStringLiteral("/Config");
+    return QFileInfo(beside).isDir() ? executableDir() + "/" : projectDir() + "/";
 }
 
 QString logDir()

@@ -17,7 +17,9 @@ QString executableDir(); // folder of the running executable, no trailing separa
 // when that exists (besideName defaults to name).
 QString dataFolder(const QString &name, const QString &besideName = QString());
 QString configDir(); // ".../Config/"
-QString logDir();    // ".../Log/"
+// The folder that holds the Config folder in use, with a trailing separator.
+QString dataRoot();
+QString logDir(); // ".../Log/"
 // Joins path pieces with exactly one separator between them.
 QString join(const QString &a, const QString &b);
 QString join(const QString &a, const QString &b, const QString &c);

@@ -46,7 +46,7 @@ QString QmlTool::get_base_path() const
 
 QString QmlTool::get_udisk_path() const
 {
-    return Board::instance().path(QStringLiteral("/mnt/disk")) + '/';
+    return Board::instance().path(BoardPaths::usbStick()) + '/';
 }
 
 QStringList QmlTool::get_all_files(const QString &path) const

@@ -106,10 +106,7 @@ QString MaterialLibrary::userFolder(const QString &user) const
 
 void MaterialLibrary::openPermissions()
 {
-    Board &board = Board::instance();
-    board.system(QStringLiteral("chmod 777 %1 -R")
-                     .arg(board.path(QStringLiteral(
-                         "/home/rvk/Public/QZLaser/Config/TechLibrary/MainMaterial"))));
+    Board::instance().openToAll(BoardPaths::mainMaterials());
 }
 
 bool MaterialLibrary::addNewUser(const QString &user, const QString &password)

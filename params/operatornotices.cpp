@@ -1,7 +1,6 @@
 #include "operatornotices.h"
 
-#include "basemodule.h"
-#include "qmlsignal.h"
+#include "messagebox.h"
 
 #include <QCoreApplication>
 
@@ -34,12 +33,9 @@ QString text(Notice notice)
     return {};
 }
 
-void show(BaseModule &module, Notice notice)
+void show(Notice notice)
 {
-    module.set_ini_para(QStringLiteral("m_strMessageTitle"), title(notice));
-    module.set_ini_para(QStringLiteral("m_strMessageInfo"), text(notice));
-    module.set_ini_para(QStringLiteral("m_strMessageCmd"), QString());
-    emit module.m_trans->qml_test(QString());
+    MessageBox::showInfo(text(notice), title(notice));
 }
 
 } // namespace OperatorNotices

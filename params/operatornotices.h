@@ -2,8 +2,6 @@
 
 #include <QString>
 
-class BaseModule;
-
 // What the panel tells the operator about its own storage. The texts live here, in one file
 // that the translation tools read, so that every language has them.
 namespace OperatorNotices {
@@ -18,6 +16,6 @@ QString title(Notice notice);
 QString text(Notice notice);
 
 // Opens the information box through the message parameters.
-void show(BaseModule &module, Notice notice);
+void show(Notice notice);
 
 } // namespace OperatorNotices

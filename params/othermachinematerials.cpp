@@ -4,6 +4,7 @@
 #include "folderqueries.h"
 #include "inifile.h"
 #include "materiallibrary.h"
+#include "messagebox.h"
 #include "parammge.h"
 #include "qmlsignal.h"
 
@@ -276,13 +277,10 @@ void OtherMachineMaterials::new_texture(const QString &name)
         AddNewMaterial(folder, name, flag);
         return;
     }
-    m_module.set_ini_para(QStringLiteral("m_strMessageInfo"),
-                          tr("材质【(%1)】已存在，<br>是否修改参数？").arg(name));
-    m_module.set_ini_para(
-        QStringLiteral("m_strMessageCmd"),
-        QStringLiteral("Qml##AddNewMaterial##%1##%2##%3").arg(folder, name).arg(flag));
-    m_module.set_ini_para(QStringLiteral("m_strMessageCmdTo"), QStringLiteral("param_mge"));
-    emit m_module.m_trans->qml_test(QStringLiteral("?"));
+    MessageBox::askQuestion(
+        tr("材质【(%1)】已存在，<br>是否修改参数？").arg(name),
+        QStringLiteral("Qml##AddNewMaterial##%1##%2##%3").arg(folder, name).arg(flag),
+        QStringLiteral("param_mge"));
 }
 
 void OtherMachineMaterials::glueVision_new_texture(const QString &name)

@@ -5,6 +5,7 @@
 #include "commandstring.h"
 #include "inifile.h"
 #include "materiallibrary.h"
+#include "messagebox.h"
 #include "operatornotices.h"
 #include "othermachinematerials.h"
 #include "panelinfo.h"
@@ -24,12 +25,7 @@ using FolderQueries::toVariantList;
 
 ParamMge::ParamMge(const QString &name) : BaseModule(name, QStringLiteral("null"))
 {
-    const QString project = Paths::projectDir();
-    m_strTechPath = QStringLiteral("%1/Config/TechLibrary/").arg(project);
-    m_strParaPath = QStringLiteral("%1/Config/").arg(project);
-    m_strRootPath = QStringLiteral("%1/").arg(project);
-    m_strVisionPath = QStringLiteral("%1/Vision/").arg(project);
-    rebuildHelpers();
+    resolveFolders();
     vlog(QStringLiteral("参数管理ParamMge注册完成"));
     m_trans = QmlSignal::get_instance();
 
@@ -160,6 +156,15 @@ ParamMge::ParamMge(const QString &name) : BaseModule(name, QStringLiteral("null"
 
 ParamMge::~ParamMge() = default;
 
+void ParamMge::resolveFolders()
+{
+    m_strTechPath = Paths::dataFolder(QStringLiteral("Config/TechLibrary"));
+    m_strParaPath = Paths::configDir();
+    m_strRootPath = Paths::dataRoot();
+    m_strVisionPath = Paths::dataFolder(QStringLiteral("Vision"));
+    rebuildHelpers();
+}
+
 void ParamMge::rebuildHelpers()
 {
     m_deleter.setFolders({m_strParaPath, m_strVisionPath},
@@ -173,16 +178,8 @@ void ParamMge::rebuildHelpers()
 
 void ParamMge::init()
 {
-    const QString app = Paths::executableDir();
-    if (QFileInfo(app + QStringLiteral("/Config/TechLibrary")).isDir())
-        m_strTechPath = app + QStringLiteral("/Config/TechLibrary/");
-    if (QFileInfo(app + QStringLiteral("/Config")).isDir()) {
-        m_strParaPath = app + QStringLiteral("/Config/");
-        m_strRootPath = app + QStringLiteral("/");
-    }
-    if (QFileInfo(app + QStringLiteral("/Vision")).isDir())
-        m_strVisionPath = app + QStringLiteral("/Vision/");
-    rebuildHelpers();
+    // The application may have been moved beside its own data since construction.
+    resolveFolders();
 
     if (get_all_pack_dirs().isEmpty())
         showDeferredInfo(tr("工艺库缺失"));
@@ -197,24 +194,22 @@ void ParamMge::watchStorage()
         watch, &IniWriteWatch::writableChanged, this,
         [this](bool writable) {
             if (!writable)
-                OperatorNotices::show(*this, OperatorNotices::StorageUnwritable);
+                OperatorNotices::show(OperatorNotices::StorageUnwritable);
         },
         Qt::QueuedConnection);
     const bool damaged = !m_para->damaged_copy().isEmpty();
     const bool unwritable = !watch->writable();
     QTimer::singleShot(0, this, [this, damaged, unwritable] {
         if (damaged)
-            OperatorNotices::show(*this, OperatorNotices::DamagedSettings);
+            OperatorNotices::show(OperatorNotices::DamagedSettings);
         if (unwritable && !IniWriteWatch::instance()->writable())
-            OperatorNotices::show(*this, OperatorNotices::StorageUnwritable);
+            OperatorNotices::show(OperatorNotices::StorageUnwritable);
     });
 }
 
 void ParamMge::showDeferredInfo(const QString &info)
 {
-    set_ini_para(QStringLiteral("m_strMessageInfo"), info);
-    set_ini_para(QStringLiteral("m_strMessageCmd"), QString());
-    emit m_trans->qml_test(QString());
+    MessageBox::showInfo(info);
 }
 
 void ParamMge::handle_cmd(QString cmd)
@@ -333,7 +328,6 @@ void ParamMge::restore_default_set()
     const QStringList failed = m_library->deleteAllUsers();
     m_library->addNewUser(MaterialLibrary::kDefaultUser, MaterialLibrary::kDefaultPassword);
     if (failed.isEmpty()) {
-        set_ini_para(QStringLiteral("m_strMessageInfo"), tr("恢复出厂设置完成,请重新开机!"));
         set_ini_para(QStringLiteral("m_strMaterialSelNameIndex"), QStringLiteral("0"));
         set_ini_para(QStringLiteral("m_curUserName"), MaterialLibrary::kDefaultUser);
         set_ini_para(QStringLiteral("m_nBright"), QStringLiteral("100"));
@@ -341,12 +335,10 @@ void ParamMge::restore_default_set()
         set_ini_para(QStringLiteral("m_nVolume"), QStringLiteral("20"));
         send_cmd(QStringLiteral("tavrio"), QStringLiteral("Qml##SetVolume##20"));
         set_ini_para(QStringLiteral("backimg"), QStringLiteral("bk_0.png"));
+        MessageBox::showInfo(tr("恢复出厂设置完成,请重新开机!"));
     } else {
-        set_ini_para(QStringLiteral("m_strMessageInfo"),
-                     tr("以下用户恢复出厂设置失败:%1").arg(failed.join(QLatin1Char(','))));
+        MessageBox::showInfo(tr("以下用户恢复出厂设置失败:%1").arg(failed.join(QLatin1Char(','))));
     }
-    set_ini_para(QStringLiteral("m_strMessageCmd"), QString());
-    emit m_trans->qml_test(QString());
 }
 
 // ---- users and self-materials ------------------------------------------------------------------
@@ -529,10 +521,7 @@ QVariantList ParamMge::get_production_data()
         if (f.open(QIODevice::WriteOnly))
             f.close();
     }
-    Board &board = Board::instance();
-    board.system(
-        QStringLiteral("chmod 777 %1 -R")
-            .arg(board.path(QStringLiteral("/home/rvk/Public/QZLaser/Config/TechLibrary"))));
+    Board::instance().openToAll(BoardPaths::techLibrary());
     QVariantList entries;
     const QMap<QString, QString> values = Ini::readAll(file);
     for (auto it = values.cbegin(); it != values.cend(); ++it)
@@ -593,14 +582,14 @@ bool ParamMge::_clearDir(const QString &path)
 int ParamMge::change_language(int nIndex)
 {
     Q_UNUSED(nIndex)
-    Board::instance().system(QStringLiteral("echo 0 > /sys/class/gpio/gpio362/value"));
+    Board::instance().setBeeper(false);
     return show_question_mesgbox(tr("切换语言"), tr("请确认是否切换语言？"), tr("确认"),
                                  tr("取消"));
 }
 
 void ParamMge::show_soft_version()
 {
-    Board::instance().bash(QStringLiteral("echo 0 > /sys/class/gpio/gpio362/value"), 30000);
+    Board::instance().setBeeper(false);
     show_info_mesgbox(QStringLiteral("software_version"), PanelInfo::softwareVersion());
 }
 

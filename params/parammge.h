@@ -125,6 +125,8 @@ private:
     void tcp_file_transfer(const QString &remainder);
     void restore_default_set();
     // Folders may move in init: the helpers follow.
+    // Finds the data folders (beside the executable or in the project folder).
+    void resolveFolders();
     void rebuildHelpers();
     void showDeferredInfo(const QString &info);
     // Tells the operator once of a damaged settings file and of storage that cannot be written.

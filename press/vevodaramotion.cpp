@@ -27,7 +27,7 @@ const QString kProductionFile = QStringLiteral("ProductionCount.ini");
 using namespace ControllerProtocol;
 
 VevOdaraMotion::VevOdaraMotion(const QString &name)
-    : BaseModule(name), m_strTechPath(Paths::configDir() + QStringLiteral("TechLibrary/"))
+    : BaseModule(name), m_strTechPath(Paths::dataFolder(QStringLiteral("Config/TechLibrary")))
 {
     // The panel's Ethernet port has a fixed address.
     Board::instance().bash(QStringLiteral("ifconfig eth0 192.168.0.11 netmask 255.255.255.0"),
@@ -43,9 +43,7 @@ VevOdaraMotion::~VevOdaraMotion()
 
 void VevOdaraMotion::init()
 {
-    const QString library = Paths::executableDir() + QStringLiteral("/Config/TechLibrary");
-    if (QFileInfo(library).isDir())
-        m_strTechPath = library + QLatin1Char('/');
+    m_strTechPath = Paths::dataFolder(QStringLiteral("Config/TechLibrary"));
 
     check_lockfile(m_strTechPath + kProductionFolder, QStringLiteral("ProductionCount"));
     create_productini();
@@ -299,8 +297,7 @@ void VevOdaraMotion::recordPiece(const QString &total)
 void VevOdaraMotion::create_productini()
 {
     ProductionRecords::createEmpty(productionFile());
-    Board::instance().system(
-        QStringLiteral("chmod 777 /home/rvk/Public/QZLaser/Config/TechLibrary -R"));
+    Board::instance().openToAll(BoardPaths::techLibrary());
 }
 
 void VevOdaraMotion::delete_productini()
@@ -426,8 +423,7 @@ void VevOdaraMotion::Qml_cmd(const QString &cmd)
          }},
         {QStringLiteral("speeker"),
          [](const Command &) {
-             Board::instance().system(
-                 QStringLiteral("aplay %1 &").arg(QStringLiteral("/home/rvk/Music/44.wav")));
+             Board::instance().system(QStringLiteral("aplay %1 &").arg(BoardPaths::alarmSound()));
          }},
         {QStringLiteral("set_backimg"),
          [this](const Command &c) {

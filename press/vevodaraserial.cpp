@@ -89,7 +89,7 @@ QString VevOdaraSerial::portName()
         return device;
     // Through the board layer: off the panel "/dev" is a folder of the home, so a development
     // run never writes to a serial port of the machine it runs on.
-    return Board::instance().path(QStringLiteral("/dev/ttyS3"));
+    return Board::instance().path(BoardPaths::serialPort());
 }
 
 void VevOdaraSerial::writeOpenState(bool open)

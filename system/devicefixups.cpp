@@ -8,11 +8,11 @@
 
 namespace DeviceFixups {
 
-const QString kAudioMarker = QStringLiteral("/home/rvk/fixNoAudioOutput.txt");
+const QString kAudioMarker = BoardPaths::audioMarker();
 
 QStringList errorLogs()
 {
-    return {QStringLiteral("/root/.xsession-errors"), QStringLiteral("/home/rvk/.xsession-errors")};
+    return BoardPaths::sessionLogs();
 }
 
 namespace {

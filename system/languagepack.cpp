@@ -13,8 +13,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-const QString LanguagePack::kStickFolder = QStringLiteral("/mnt/disk/Language");
-const QString LanguagePack::kInstalledFolder = QStringLiteral("/home/rvk/Public/QZLaser/Language/");
+const QString LanguagePack::kStickFolder = BoardPaths::usbStick() + QStringLiteral("/Language");
+const QString LanguagePack::kInstalledFolder = BoardPaths::languageFolder() + QLatin1Char('/');
 
 namespace {
 LanguagePack::Copier g_copier;
@@ -77,8 +77,7 @@ LanguagePack::Outcome LanguagePack::update()
         m_replaced << name;
     }
 
-    const int status = board.system(QStringLiteral("chmod 777 ") + kInstalledFolder.chopped(1) +
-                                    QStringLiteral(" -R"));
+    const int status = board.openToAll(kInstalledFolder.chopped(1));
     systemLog(QStringLiteral("chomd Language: %1").arg(status));
     if (failed) {
         systemLog(QStringLiteral("update language error,please contact develop"));

@@ -13,7 +13,7 @@
 
 #include <unistd.h>
 
-const QString MachineClock::kRecordFile = QStringLiteral("/home/rvk/qdt_test.txt");
+const QString MachineClock::kRecordFile = BoardPaths::clockRecord();
 
 namespace {
 // The board's sudo asks for this password on standard input.

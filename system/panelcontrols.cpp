@@ -5,10 +5,6 @@
 
 namespace PanelControls {
 
-const QString kBeeper = QStringLiteral("/sys/class/gpio/gpio362/value");
-const QString kBacklightParam = QStringLiteral("/sys/kernel/debug/dispdbg/param");
-const QString kBacklightStart = QStringLiteral("/sys/kernel/debug/dispdbg/start");
-
 int backlightValue(int brightness)
 {
     return 200 - brightness;
@@ -18,9 +14,10 @@ void setBacklight(int brightness)
 {
     const int value = backlightValue(brightness);
     Board &board = Board::instance();
-    board.writeDevice(kBacklightParam, QByteArray::number(value));
+    // The display's debug interface takes the value, then "1" into start to apply it.
+    board.writeDevice(BoardPaths::backlightParam(), QByteArray::number(value));
     systemLog(QStringLiteral("亮度:%1").arg(value));
-    board.writeDevice(kBacklightStart, QByteArrayLiteral("1"));
+    board.writeDevice(BoardPaths::backlightStart(), QByteArrayLiteral("1"));
 }
 
 int mixerValue(int volume)
@@ -44,7 +41,7 @@ void setVolume(int volume)
 
 void setBeeper(bool on)
 {
-    Board::instance().writeDevice(kBeeper, on ? QByteArrayLiteral("1") : QByteArrayLiteral("0"));
+    Board::instance().setBeeper(on);
 }
 
 } // namespace PanelControls

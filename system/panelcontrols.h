@@ -5,10 +5,6 @@
 // The panel's display, sound and key-click hardware.
 namespace PanelControls {
 
-extern const QString kBeeper;         // GPIO line of the beeper, exported as an output
-extern const QString kBacklightParam; // display debug interface: value, then "1" into start
-extern const QString kBacklightStart;
-
 // The screens' brightness runs 0 to 200, the display's value the other way round.
 int backlightValue(int brightness);
 void setBacklight(int brightness);

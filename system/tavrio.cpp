@@ -5,6 +5,7 @@
 #include "devicefixups.h"
 #include "languagepack.h"
 #include "machineclock.h"
+#include "messagebox.h"
 #include "panelcontrols.h"
 #include "qmlsignal.h"
 
@@ -41,7 +42,7 @@ static_assert(MachineClock::kHwclockTimeoutMs < Watchdog::kTimeoutSeconds * 1000
               "a clock read-back must not outlast the watchdog");
 } // namespace
 
-const QString Tavrio::kUpdateProgram = QStringLiteral("/home/rvk/Public/QZLaser/Bootload");
+const QString Tavrio::kUpdateProgram = BoardPaths::updateProgram();
 
 void Tavrio::set_folder_chooser(FolderChooser chooser)
 {
@@ -222,9 +223,7 @@ void Tavrio::stop_timer_progress()
 
 void Tavrio::showMessage(const QString &info)
 {
-    set_ini_para(QStringLiteral("m_strMessageInfo"), info);
-    set_ini_para(QStringLiteral("m_strMessageCmd"), QString());
-    emit m_trans->qml_test(QString());
+    MessageBox::showInfo(info);
 }
 
 void Tavrio::chooseFolder(const QString &key)

@@ -3,7 +3,7 @@
 #include "board.h"
 #include "systemlog.h"
 
-const QString Watchdog::kDevice = QStringLiteral("/dev/watchdog");
+const QString Watchdog::kDevice = BoardPaths::watchdog();
 
 Watchdog::Watchdog(QObject *parent) : QObject(parent)
 {

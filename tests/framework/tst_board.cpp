@@ -14,6 +14,7 @@ private slots:
     void fixedFoldersMapIntoHome_data();
     void fixedFoldersMapIntoHome();
     void queryRunsBoundedAndReadOnly();
+    void namedActionsReachTheMappedFolders();
 };
 
 void TestBoard::journalsInsteadOfActing()
@@ -54,6 +55,17 @@ void TestBoard::fixedFoldersMapIntoHome()
     QCOMPARE(mapped, relative.isEmpty() ? boardPath : home.file(relative));
     if (boardPath == "/mnt/disk/Language")
         QCOMPARE(QmlTool::get_instance()->get_udisk_path(), home.file("board/mnt/disk/"));
+}
+
+void TestBoard::namedActionsReachTheMappedFolders()
+{
+    TestHome home;
+    Board &board = Board::instance();
+    QCOMPARE(board.openToAll(BoardPaths::languageFolder()), 0);
+    QVERIFY(board.setBeeper(false));
+    // chmod acts on the folder the panel really uses, the mapped one off the panel.
+    QCOMPARE(home.journal(), "chmod 777 " + home.file("board/home/rvk/Public/QZLaser/Language") +
+                                 " -R\n" + "/sys/class/gpio/gpio362/value <- 0\n");
 }
 
 void TestBoard::queryRunsBoundedAndReadOnly()

@@ -586,7 +586,7 @@ void TestParamMge::questionBoxes()
 
     QCOMPARE(panel.module.change_language(2), 1);
     QCOMPARE(asked.last().title, QString("切换语言"));
-    QVERIFY(panel.board.actions.contains("echo 0 > /sys/class/gpio/gpio362/value"));
+    QVERIFY(panel.board.actions.contains("/sys/class/gpio/gpio362/value <- 0"));
 
     panel.module.show_soft_version();
     QCOMPARE(asked.last().kind, QmlTool::InfoBox);

@@ -124,7 +124,8 @@ void TestMotion::startWritesSetPointsThenPolls()
     QCOMPARE(m_motion->try_get_ini_para("m_nTempUp", ""), QString("1"));
     QCOMPARE(m_board->actions.value(0),
              QString("ifconfig eth0 192.168.0.11 netmask 255.255.255.0"));
-    QVERIFY(m_board->actions.contains("chmod 777 /home/rvk/Public/QZLaser/Config/TechLibrary -R"));
+    QVERIFY(m_board->actions.contains(
+        "chmod 777 " + m_board->path("/home/rvk/Public/QZLaser/Config/TechLibrary") + " -R"));
     QVERIFY(QFileInfo(m_records).isFile());
 }
 

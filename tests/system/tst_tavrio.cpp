@@ -362,7 +362,8 @@ void TestTavrio::languagePack()
     QSignalSpy boxes(QmlSignal::get_instance(), &QmlSignal::qml_test);
 
     tavrio.handle_cmd("Qml##update_lang");
-    QCOMPARE(board.actions, QStringList{"chmod 777 /home/rvk/Public/QZLaser/Language -R"});
+    QCOMPARE(board.actions,
+             QStringList{"chmod 777 " + board.path("/home/rvk/Public/QZLaser/Language") + " -R"});
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(para("m_strMessageInfo"), copyFails ? QString("语言包更新失败,请联系售后!")
                                                  : QString("语言包更新完成,请重新开机!"));

@@ -281,7 +281,8 @@ void TestUsbPage::languageUpdate()
         QTRY_COMPARE(quits->size(), 1);
         QCOMPARE(readFile(installed + "Translate_EN.qm"), QByteArray("new EN from the stick"));
     }
-    QVERIFY(panel->home().journal().contains("chmod 777 /home/rvk/Public/QZLaser/Language -R"));
+    QVERIFY(panel->home().journal().contains(
+        "chmod 777 " + Board::instance().path("/home/rvk/Public/QZLaser/Language") + " -R"));
 }
 
 QTEST_MAIN(TestUsbPage)
