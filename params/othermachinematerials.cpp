@@ -1,11 +1,11 @@
 #include "othermachinematerials.h"
 
+#include "basemodule.h"
 #include "commandstring.h"
 #include "folderqueries.h"
 #include "inifile.h"
 #include "materiallibrary.h"
 #include "messagebox.h"
-#include "parammge.h"
 #include "qmlsignal.h"
 
 #include <QDebug>
@@ -91,7 +91,7 @@ const QMap<QString, QString> &lineValues()
 }
 
 template <size_t N>
-QMap<QString, QString> valuesOf(const KeySource (&keys)[N], bool rewrite, const ParamMge &module)
+QMap<QString, QString> valuesOf(const KeySource (&keys)[N], bool rewrite, const BaseModule &module)
 {
     QMap<QString, QString> values;
     for (const KeySource &k : keys) {
@@ -132,17 +132,17 @@ QString OtherMachineMaterials::shortNumber(double value)
 
 QMap<QString, QString> OtherMachineMaterials::cuttingValues(Values which) const
 {
-    return valuesOf(kCutting, which == RewriteValues, m_module);
+    return valuesOf(kCutting, which == RewriteValues, m_ctx.module);
 }
 
 QMap<QString, QString> OtherMachineMaterials::engravingValues(Values which) const
 {
-    return valuesOf(kEngraving, which == RewriteValues, m_module);
+    return valuesOf(kEngraving, which == RewriteValues, m_ctx.module);
 }
 
 QMap<QString, QString> OtherMachineMaterials::visionValues(Values which) const
 {
-    return valuesOf(kVision, which == RewriteValues, m_module);
+    return valuesOf(kVision, which == RewriteValues, m_ctx.module);
 }
 
 void OtherMachineMaterials::writeFiles(const QString &folder, const QString &base,
@@ -162,7 +162,7 @@ void OtherMachineMaterials::writeFiles(const QString &folder, const QString &bas
 
 bool OtherMachineMaterials::materialFolder(const QString &folder) const
 {
-    const QString library = QDir::cleanPath(m_module.m_strTechPath);
+    const QString library = QDir::cleanPath(m_ctx.techPath);
     const QString clean = QDir::cleanPath(QDir(folder).absolutePath());
     if (!clean.startsWith(library + '/')) {
         qWarning() << "material folder outside the technology library refused:" << folder;
@@ -177,20 +177,21 @@ bool OtherMachineMaterials::materialFolder(const QString &folder) const
 
 void OtherMachineMaterials::finish(const QString &name)
 {
-    m_module.set_local_para(QStringLiteral("m_strMaterialName"), name);
-    emit m_module.m_trans->update_texturename(name);
+    m_ctx.module.set_local_para(QStringLiteral("m_strMaterialName"), name);
+    emit m_ctx.module.m_trans->update_texturename(name);
 }
 
 void OtherMachineMaterials::transferIfConnected()
 {
-    if (m_module.try_get_ini_para(QStringLiteral("m_nConnectStd"), QStringLiteral("0")).toInt() !=
-        0)
-        m_module.tranTechFileToArm();
+    if (m_ctx.module.try_get_ini_para(QStringLiteral("m_nConnectStd"), QStringLiteral("0"))
+            .toInt() != 0)
+        m_ctx.transferTechFile();
 }
 
 int OtherMachineMaterials::layerFlag() const
 {
-    return m_module.try_get_ini_para(QStringLiteral("m_nUseLayerSelfParam"), QStringLiteral("0"))
+    return m_ctx.module
+        .try_get_ini_para(QStringLiteral("m_nUseLayerSelfParam"), QStringLiteral("0"))
         .toInt();
 }
 
@@ -260,8 +261,8 @@ void OtherMachineMaterials::deleteMaterial(const QString &strPack, const QString
         qWarning() << "delete_material refused for" << strPack << strMaterial;
         return;
     }
-    m_module.delete_file(m_module.m_strTechPath + strPack + '/' + strMaterial);
-    emit m_module.update_paralist();
+    m_ctx.deleter.deleteFile(m_ctx.techPath + strPack + '/' + strMaterial);
+    m_ctx.parametersChanged();
     transferIfConnected();
 }
 
@@ -271,7 +272,7 @@ void OtherMachineMaterials::new_texture(const QString &name)
 {
     if (!MaterialLibrary::isSafeName(name))
         return;
-    const QString folder = m_module.m_strTechPath + kLaserPack + '/' + name;
+    const QString folder = m_ctx.techPath + kLaserPack + '/' + name;
     const int flag = layerFlag();
     if (!QFileInfo(folder).isDir()) {
         AddNewMaterial(folder, name, flag);
@@ -287,12 +288,12 @@ void OtherMachineMaterials::glueVision_new_texture(const QString &name)
 {
     if (!MaterialLibrary::isSafeName(name))
         return;
-    const QString folder = m_module.m_strTechPath + kGluePack + '/' + name;
+    const QString folder = m_ctx.techPath + kGluePack + '/' + name;
     const int flag = layerFlag();
     if (QFileInfo(folder).isDir() &&
-        m_module.show_question_mesgbox(tr("新建材质"),
-                                       tr("材质【(%1)】已存在，<br>是否修改参数？").arg(name),
-                                       tr("确认"), tr("取消")) != 1)
+        m_ctx.module.show_question_mesgbox(tr("新建材质"),
+                                           tr("材质【(%1)】已存在，<br>是否修改参数？").arg(name),
+                                           tr("确认"), tr("取消")) != 1)
         return;
     AddNewMaterial_Glue(folder, name, flag);
 }
@@ -300,21 +301,21 @@ void OtherMachineMaterials::glueVision_new_texture(const QString &name)
 void OtherMachineMaterials::modify_texture(const QString &name)
 {
     if (MaterialLibrary::isSafeName(name))
-        modifyMaterial(m_module.m_strTechPath + kLaserPack + '/' + name, name, layerFlag());
+        modifyMaterial(m_ctx.techPath + kLaserPack + '/' + name, name, layerFlag());
 }
 
 void OtherMachineMaterials::glueVision_modify_texture(const QString &name)
 {
     if (MaterialLibrary::isSafeName(name))
-        modifyMaterial_Glue(m_module.m_strTechPath + kGluePack + '/' + name, name, layerFlag());
+        modifyMaterial_Glue(m_ctx.techPath + kGluePack + '/' + name, name, layerFlag());
 }
 
 // ---- vision thickness --------------------------------------------------------------------------
 
 QString OtherMachineMaterials::visionOffsetFile() const
 {
-    return BaseModule::path_fp_file(m_module.m_strParaPath + QStringLiteral("TechLibrary"),
-                                    kLaserPack, QStringLiteral("VisionOffset.ini"));
+    return BaseModule::path_fp_file(m_ctx.paraPath + QStringLiteral("TechLibrary"), kLaserPack,
+                                    QStringLiteral("VisionOffset.ini"));
 }
 
 bool OtherMachineMaterials::laserKindOfName(const QString &displayName, QStringList *parts)
@@ -322,66 +323,67 @@ bool OtherMachineMaterials::laserKindOfName(const QString &displayName, QStringL
     *parts = displayName.split(QLatin1Char(' '));
     if (parts->size() >= 2)
         return true;
-    m_module.show_warning_mesgbox(tr("材质名称格式错误"),
-                                  tr("材质名称与厚度数值之间没有空格隔开：如 ABC 1 mm"));
+    m_ctx.module.show_warning_mesgbox(tr("材质名称格式错误"),
+                                      tr("材质名称与厚度数值之间没有空格隔开：如 ABC 1 mm"));
     return false;
 }
 
 void OtherMachineMaterials::material_change(const QString &displayName)
 {
-    if (m_module.try_get_ini_para(QStringLiteral("m_nMachType"), QStringLiteral("0")).toInt() ==
+    if (m_ctx.module.try_get_ini_para(QStringLiteral("m_nMachType"), QStringLiteral("0")).toInt() ==
         3) {
-        emit m_module.m_trans->update_texturename(displayName);
+        emit m_ctx.module.m_trans->update_texturename(displayName);
         return;
     }
     QStringList parts;
     if (!laserKindOfName(displayName, &parts))
         return;
     const double thickness = roundedToTenth(parts.at(parts.size() - 2).toDouble());
-    m_module.send_cmd(QStringLiteral("Tcp_FileTransfer"),
-                      QStringLiteral("HalconDKJ#material_thick#") + shortNumber(thickness));
-    if (thickness == m_module.m_dLastMaterialThick)
+    m_ctx.module.send_cmd(QStringLiteral("Tcp_FileTransfer"),
+                          QStringLiteral("HalconDKJ#material_thick#") + shortNumber(thickness));
+    if (thickness == m_ctx.lastMaterialThick)
         return;
-    m_module.m_dLastMaterialThick = thickness;
+    m_ctx.lastMaterialThick = thickness;
     createEmptyFile(visionOffsetFile());
-    emit m_module.m_trans->update_VisionOffset(thickness);
-    m_module.m_dLastThcikOffset =
-        m_module
-            .try_get_path_fp_para(m_module.m_strParaPath + QStringLiteral("TechLibrary"),
-                                  kLaserPack, QStringLiteral("VisionOffset.ini"),
-                                  thicknessKey(thickness), QStringLiteral("0.0"))
+    emit m_ctx.module.m_trans->update_VisionOffset(thickness);
+    m_ctx.lastThickOffset =
+        m_ctx.module
+            .try_get_path_fp_para(m_ctx.paraPath + QStringLiteral("TechLibrary"), kLaserPack,
+                                  QStringLiteral("VisionOffset.ini"), thicknessKey(thickness),
+                                  QStringLiteral("0.0"))
             .toDouble();
-    m_module.send_cmd(QStringLiteral("VisionFunc"),
-                      QStringLiteral("ParamMge#CreateAdaptiveMap#") +
-                          shortNumber(thickness + m_module.m_dLastThcikOffset));
-    emit m_module.m_trans->update_texturename(displayName);
+    m_ctx.module.send_cmd(QStringLiteral("VisionFunc"),
+                          QStringLiteral("ParamMge#CreateAdaptiveMap#") +
+                              shortNumber(thickness + m_ctx.lastThickOffset));
+    emit m_ctx.module.m_trans->update_texturename(displayName);
 }
 
 void OtherMachineMaterials::thickoffset(const QString &offset)
 {
     const double value = offset.toDouble();
-    if (value == m_module.m_dLastThcikOffset)
+    if (value == m_ctx.lastThickOffset)
         return;
-    m_module.m_dLastThcikOffset = value;
+    m_ctx.lastThickOffset = value;
     createEmptyFile(visionOffsetFile());
-    m_module.set_path_fp_para(m_module.m_strParaPath + QStringLiteral("TechLibrary"), kLaserPack,
-                              QStringLiteral("VisionOffset.ini"),
-                              thicknessKey(m_module.m_dLastMaterialThick), shortNumber(value));
-    m_module.send_cmd(QStringLiteral("VisionFunc"),
-                      QStringLiteral("ParamMge#CreateAdaptiveMap#") +
-                          shortNumber(m_module.m_dLastMaterialThick + value));
-    qDebug() << "材质厚度=" << m_module.m_dLastMaterialThick << " 厚度偏移=" << value;
+    m_ctx.module.set_path_fp_para(m_ctx.paraPath + QStringLiteral("TechLibrary"), kLaserPack,
+                                  QStringLiteral("VisionOffset.ini"),
+                                  thicknessKey(m_ctx.lastMaterialThick), shortNumber(value));
+    m_ctx.module.send_cmd(QStringLiteral("VisionFunc"),
+                          QStringLiteral("ParamMge#CreateAdaptiveMap#") +
+                              shortNumber(m_ctx.lastMaterialThick + value));
+    qDebug() << "材质厚度=" << m_ctx.lastMaterialThick << " 厚度偏移=" << value;
 }
 
 void OtherMachineMaterials::current_material(const QString &displayName)
 {
-    if (m_module.try_get_ini_para(QStringLiteral("m_nMachType"), QStringLiteral("0")).toInt() == 3)
+    if (m_ctx.module.try_get_ini_para(QStringLiteral("m_nMachType"), QStringLiteral("0")).toInt() ==
+        3)
         return;
     QStringList parts;
     if (!laserKindOfName(displayName, &parts))
         return;
-    m_module.m_dLastMaterialThick = parts.at(parts.size() - 2).toDouble();
-    emit m_module.m_trans->update_VisionOffset(m_module.m_dLastMaterialThick);
+    m_ctx.lastMaterialThick = parts.at(parts.size() - 2).toDouble();
+    emit m_ctx.module.m_trans->update_VisionOffset(m_ctx.lastMaterialThick);
 }
 
 void OtherMachineMaterials::halconDKJ(const QString &remainder)
@@ -390,16 +392,15 @@ void OtherMachineMaterials::halconDKJ(const QString &remainder)
     if (command.tag() != QLatin1String("materialInfo") || !command.has(3))
         return;
     const double thickness = command.toDouble(2) * 0.5;
-    const QString base = m_module.try_get_path_fp_para(
-        m_module.m_strParaPath + QStringLiteral("TechLibrary"), kLaserPack,
-        QStringLiteral("material.ini"), QStringLiteral("material_") + command.at(1),
-        QStringLiteral("0"));
+    const QString base = m_ctx.module.try_get_path_fp_para(
+        m_ctx.paraPath + QStringLiteral("TechLibrary"), kLaserPack, QStringLiteral("material.ini"),
+        QStringLiteral("material_") + command.at(1), QStringLiteral("0"));
     const QString name = base + QStringLiteral(" %1 mm").arg(shortNumber(thickness));
     if (!MaterialLibrary::isSafeName(name)) {
         qWarning() << "vision material name refused:" << name;
         return;
     }
-    const QString folder = m_module.m_strTechPath + kLaserPack + '/' + name;
+    const QString folder = m_ctx.techPath + kLaserPack + '/' + name;
     if (!QFileInfo(folder).isDir())
         AddNewMaterial(folder, name, 0);
     finish(name);
@@ -409,8 +410,7 @@ void OtherMachineMaterials::halconDKJ(const QString &remainder)
 
 QVariantList OtherMachineMaterials::get_curTextureValue()
 {
-    return FolderQueries::toVariantList(
-        FolderQueries::folderListing(m_module.m_strTechPath + kLaserPack));
+    return FolderQueries::toVariantList(FolderQueries::folderListing(m_ctx.techPath + kLaserPack));
 }
 
 QVariant OtherMachineMaterials::get_curTextureIndex()

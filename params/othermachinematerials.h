@@ -1,12 +1,11 @@
 #pragma once
 
+#include "paramcontext.h"
 #include <QCoreApplication>
 #include <QMap>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
-
-class ParamMge;
 
 // Material folders of the laser, vision and glue machine kinds that share the technology
 // library with the press (KT420/, VAZiza1080/), and the vision thickness commands.
@@ -19,7 +18,7 @@ class OtherMachineMaterials
 {
     Q_DECLARE_TR_FUNCTIONS(OtherMachineMaterials)
 public:
-    explicit OtherMachineMaterials(ParamMge &module) : m_module(module) {}
+    explicit OtherMachineMaterials(ParamContext context) : m_ctx(std::move(context)) {}
 
     static const QString kLaserPack; // "KT420"
     static const QString kGluePack;  // "VAZiza1080"
@@ -72,5 +71,5 @@ private:
     bool laserKindOfName(const QString &displayName, QStringList *parts);
     QString visionOffsetFile() const;
 
-    ParamMge &m_module;
+    ParamContext m_ctx;
 };

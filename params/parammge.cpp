@@ -165,15 +165,31 @@ void ParamMge::resolveFolders()
     rebuildHelpers();
 }
 
+ParamContext ParamMge::helperContext()
+{
+    return ParamContext{*this,
+                        m_strTechPath,
+                        m_strParaPath,
+                        m_strRootPath,
+                        m_strVisionPath,
+                        m_deleter,
+                        m_dLastMaterialThick,
+                        m_dLastThcikOffset,
+                        [this] { m_packs->tranTechFileToArm(); },
+                        [this] {
+                            emit update_paralist();
+                        }};
+}
+
 void ParamMge::rebuildHelpers()
 {
     m_deleter.setFolders({m_strParaPath, m_strVisionPath},
                          {m_strTechPath, m_strTechPath + QStringLiteral("MainMaterial")});
     m_library.reset(new MaterialLibrary(m_strTechPath, m_deleter));
     if (!m_packs)
-        m_packs.reset(new ParamPacks(*this));
+        m_packs.reset(new ParamPacks(helperContext()));
     if (!m_other)
-        m_other.reset(new OtherMachineMaterials(*this));
+        m_other.reset(new OtherMachineMaterials(helperContext()));
 }
 
 void ParamMge::init()

@@ -2,6 +2,7 @@
 
 #include "basemodule.h"
 #include "folderqueries.h"
+#include "paramcontext.h"
 
 #include <QStringList>
 #include <QVariant>
@@ -128,6 +129,7 @@ private:
     // Finds the data folders (beside the executable or in the project folder).
     void resolveFolders();
     void rebuildHelpers();
+    ParamContext helperContext();
     void showDeferredInfo(const QString &info);
     // Tells the operator once of a damaged settings file and of storage that cannot be written.
     void watchStorage();

@@ -1,7 +1,8 @@
 #include "parampacks.h"
 
+#include "basemodule.h"
+#include "folderqueries.h"
 #include "inifile.h"
-#include "parammge.h"
 #include "paths.h"
 #include "qmlsignal.h"
 #include "safepath.h"
@@ -81,14 +82,14 @@ QString ParamPacks::chooseFile(const FileRequest &request) const
 
 void ParamPacks::progress(double value)
 {
-    emit m_module.m_trans->update_machine_para_trans_progress(value);
+    emit m_ctx.module.m_trans->update_machine_para_trans_progress(value);
 }
 
 // ---- packs -------------------------------------------------------------------------------------
 
 void ParamPacks::exportSubFile(const QString &ini_file, QMap<QString, QString> &pack)
 {
-    const QString file = m_module.m_strParaPath + ini_file;
+    const QString file = m_ctx.paraPath + ini_file;
     QFile probe(file);
     if (!probe.open(QIODevice::ReadOnly)) {
         qDebug() << "配置文件打开失败:" << file;
@@ -101,9 +102,9 @@ void ParamPacks::exportSubFile(const QString &ini_file, QMap<QString, QString> &
         if (ini_file == kGlobalIni) {
             QString table, name;
             splitTable(it.key(), &table, &name);
-            value = m_module.get_ini_para(name, table);
+            value = m_ctx.module.get_ini_para(name, table);
         } else if (ini_file == kModuleIni) {
-            value = m_module.get_local_para(it.key());
+            value = m_ctx.module.get_local_para(it.key());
         } else {
             value = it.value();
         }
@@ -121,7 +122,7 @@ bool ParamPacks::writePack(const QString &file)
     create.close();
     // The global store writes its file a moment after a change; the key set is taken from that
     // file, so it must be current.
-    m_module.save_ini_para();
+    m_ctx.module.save_ini_para();
     QMap<QString, QString> pack;
     exportSubFile(kGlobalIni, pack);
     exportSubFile(kModuleIni, pack);
@@ -131,7 +132,7 @@ bool ParamPacks::writePack(const QString &file)
 bool ParamPacks::exportTo(const QString &file)
 {
     const bool written = writePack(file);
-    m_module.send_cmd(QStringLiteral("CadMgr2D"), kInitMachinePara);
+    m_ctx.module.send_cmd(QStringLiteral("CadMgr2D"), kInitMachinePara);
     return written;
 }
 
@@ -163,14 +164,14 @@ void ParamPacks::importSubFile_para(const QString &ini_file, const QMap<QString,
                 continue;
             QString table, name;
             splitTable(key, &table, &name);
-            m_module.set_ini_para(name, it.value(), table);
+            m_ctx.module.set_ini_para(name, it.value(), table);
         } else if (ini_file == kModuleIni) {
             if (key == QLatin1String("m_strMaterialName") &&
-                !m_module.get_local_para(key).isEmpty())
+                !m_ctx.module.get_local_para(key).isEmpty())
                 continue;
-            m_module.set_local_para(key, it.value());
+            m_ctx.module.set_local_para(key, it.value());
         } else if (ini_file == kGlueIni) {
-            m_module.set_module_para(kGlueIni, key, it.value());
+            m_ctx.module.set_module_para(kGlueIni, key, it.value());
         }
     }
 }
@@ -180,9 +181,9 @@ void ParamPacks::importFile(const QString &strPath)
     QString name = strPath;
     if (name.isEmpty()) {
         name = chooseFile({false, tr("导入参数"),
-                           m_module.try_get_ini_para(QStringLiteral("para_dir"), QString()),
+                           m_ctx.module.try_get_ini_para(QStringLiteral("para_dir"), QString()),
                            tr("QZP Files (*.qzp )")});
-        m_module.set_ini_para(QStringLiteral("para_dir"), name);
+        m_ctx.module.set_ini_para(QStringLiteral("para_dir"), name);
     }
     if (name.isEmpty())
         return;
@@ -199,12 +200,12 @@ bool ParamPacks::importFrom(const QString &file)
         pack.clear();
     }
     const QString userType =
-        m_module.try_get_ini_para(QStringLiteral("m_nUserType"), QStringLiteral("0"));
+        m_ctx.module.try_get_ini_para(QStringLiteral("m_nUserType"), QStringLiteral("0"));
     importSubFile_para(kGlobalIni, pack);
     importSubFile_para(kModuleIni, pack);
-    m_module.set_ini_para(QStringLiteral("m_nUserType"), userType);
-    emit m_module.m_trans->qml_fresh_parameter();
-    m_module.send_cmd(QStringLiteral("CadMgr2D"), kInitMachinePara);
+    m_ctx.module.set_ini_para(QStringLiteral("m_nUserType"), userType);
+    emit m_ctx.module.m_trans->qml_fresh_parameter();
+    m_ctx.module.send_cmd(QStringLiteral("CadMgr2D"), kInitMachinePara);
     progress(1);
     return readable;
 }
@@ -219,44 +220,46 @@ void ParamPacks::exportTechFile(const QString &strPath)
         name = chooseFile(
             {true, tr("另存参数文件"), QStringLiteral("./default.tech"), tr("TECH file(*.tech)")});
     if (!name.isEmpty())
-        m_module.send_cmd(QStringLiteral("communicate_mge"),
-                          QStringLiteral("ParamMge##exportTechFile##") + name);
+        m_ctx.module.send_cmd(QStringLiteral("communicate_mge"),
+                              QStringLiteral("ParamMge##exportTechFile##") + name);
 }
 
 void ParamPacks::importTechFile(const QString &strPath)
 {
     QString name = strPath;
     if (name.isEmpty()) {
-        name = chooseFile({false, tr("导入参数"),
-                           m_module.try_get_ini_para(QStringLiteral("tech_para_dir"), QString()),
-                           tr("TECH Files (*.tech )")});
-        m_module.set_ini_para(QStringLiteral("tech_para_dir"), name);
+        name =
+            chooseFile({false, tr("导入参数"),
+                        m_ctx.module.try_get_ini_para(QStringLiteral("tech_para_dir"), QString()),
+                        tr("TECH Files (*.tech )")});
+        m_ctx.module.set_ini_para(QStringLiteral("tech_para_dir"), name);
     }
     if (!name.isEmpty())
-        m_module.send_cmd(QStringLiteral("communicate_mge"),
-                          QStringLiteral("ParamMge##importTechFile##") + name);
+        m_ctx.module.send_cmd(QStringLiteral("communicate_mge"),
+                              QStringLiteral("ParamMge##importTechFile##") + name);
 }
 
 void ParamPacks::tranTechFileToArm()
 {
-    m_module.send_cmd(QStringLiteral("communicate_mge"),
-                      QStringLiteral("ParamMge##tranTechFileToArm"));
+    m_ctx.module.send_cmd(QStringLiteral("communicate_mge"),
+                          QStringLiteral("ParamMge##tranTechFileToArm"));
 }
 
 void ParamPacks::getTechFileFromArm()
 {
-    m_module.send_cmd(QStringLiteral("communicate_mge"),
-                      QStringLiteral("ParamMge##getTechFileFromArm"));
+    m_ctx.module.send_cmd(QStringLiteral("communicate_mge"),
+                          QStringLiteral("ParamMge##getTechFileFromArm"));
 }
 
 // ---- U-disk ------------------------------------------------------------------------------------
 
 bool ParamPacks::udiskReady(QString *folder)
 {
-    *folder = m_module.try_get_ini_para(QStringLiteral("m_strUDiskPath"), QStringLiteral("D:\\"));
+    *folder =
+        m_ctx.module.try_get_ini_para(QStringLiteral("m_strUDiskPath"), QStringLiteral("D:\\"));
     if (QFileInfo(*folder).isDir())
         return true;
-    m_module.show_warning_mesgbox(tr("未检测到U盘"), tr("请重新拔插U盘并等待5秒钟再操作"));
+    m_ctx.module.show_warning_mesgbox(tr("未检测到U盘"), tr("请重新拔插U盘并等待5秒钟再操作"));
     return false;
 }
 
@@ -270,9 +273,9 @@ void ParamPacks::make_work_para_zip()
     const bool written = exportTo(pack);
     exportTechFile(Paths::join(udisk, QStringLiteral("TechInfo.qzzip")));
     if (written && QFileInfo(pack).isFile())
-        m_module.show_info_mesgbox(tr("导出参数"), tr("导出完成"));
+        m_ctx.module.show_info_mesgbox(tr("导出参数"), tr("导出完成"));
     else
-        m_module.show_warning_mesgbox(tr("导出参数异常"), tr("导出失败"));
+        m_ctx.module.show_warning_mesgbox(tr("导出参数异常"), tr("导出失败"));
 }
 
 void ParamPacks::uppack_work_para_zip()
@@ -282,16 +285,16 @@ void ParamPacks::uppack_work_para_zip()
         return;
     const QString pack = Paths::join(udisk, QStringLiteral("ParaInfo.qzzip"));
     if (!QFileInfo(pack).isFile()) {
-        m_module.show_warning_mesgbox(tr("导入参数异常"), tr("参数包不存在"));
+        m_ctx.module.show_warning_mesgbox(tr("导入参数异常"), tr("参数包不存在"));
         return;
     }
     if (!importFrom(pack)) {
-        m_module.show_warning_mesgbox(tr("导入参数异常"), tr("参数包无法读取"));
+        m_ctx.module.show_warning_mesgbox(tr("导入参数异常"), tr("参数包无法读取"));
         return;
     }
     importTechFile(Paths::join(udisk, QStringLiteral("TechInfo.qzzip")));
-    m_module.Msleep(1000);
-    m_module.show_info_mesgbox(tr("导入参数"), tr("导入完成,重启系统参数才能生效"));
+    m_ctx.module.Msleep(1000);
+    m_ctx.module.show_info_mesgbox(tr("导入参数"), tr("导入完成,重启系统参数才能生效"));
 }
 
 // ---- transfers to the other board --------------------------------------------------------------
@@ -299,27 +302,28 @@ void ParamPacks::uppack_work_para_zip()
 void ParamPacks::tranFileToArm()
 {
     const int kind =
-        m_module.try_get_ini_para(QStringLiteral("m_nMachType"), QStringLiteral("0")).toInt();
+        m_ctx.module.try_get_ini_para(QStringLiteral("m_nMachType"), QStringLiteral("0")).toInt();
     if (kind == 1) {
-        m_module.send_cmd(QStringLiteral("GrblLaserMotion"),
-                          QStringLiteral("ParamMge##updataParam"));
+        m_ctx.module.send_cmd(QStringLiteral("GrblLaserMotion"),
+                              QStringLiteral("ParamMge##updataParam"));
     } else if (kind == 2) {
-        m_module.send_cmd(QStringLiteral("MarlinPrintMotion"),
-                          QStringLiteral("ParamMge##updataParam"));
+        m_ctx.module.send_cmd(QStringLiteral("MarlinPrintMotion"),
+                              QStringLiteral("ParamMge##updataParam"));
     } else if (kind == 0) {
-        if (m_module.try_get_ini_para(QStringLiteral("m_nUseSingleGlobal"), QStringLiteral("0"))
+        if (m_ctx.module.try_get_ini_para(QStringLiteral("m_nUseSingleGlobal"), QStringLiteral("0"))
                 .toInt() != 0) {
-            const QString pack = m_module.m_strParaPath + QStringLiteral("qzp_to_arm.ini");
+            const QString pack = m_ctx.paraPath + QStringLiteral("qzp_to_arm.ini");
             writePack(pack);
             progress(0.5);
-            m_module.send_cmd(QStringLiteral("communicate_mge"),
-                              QStringLiteral("ParamMge##tranFileToArm##") + pack);
+            m_ctx.module.send_cmd(QStringLiteral("communicate_mge"),
+                                  QStringLiteral("ParamMge##tranFileToArm##") + pack);
         } else {
             transferAll(QStringLiteral("AllParam"), QStringLiteral("ParamMge##SendAllParamFile##"));
         }
     }
-    m_module.send_cmd(QStringLiteral("preview_cad_2d"), QStringLiteral("ParamMge##init_CadPage"));
-    m_module.send_cmd(QStringLiteral("CadMgr2D"), kInitMachinePara);
+    m_ctx.module.send_cmd(QStringLiteral("preview_cad_2d"),
+                          QStringLiteral("ParamMge##init_CadPage"));
+    m_ctx.module.send_cmd(QStringLiteral("CadMgr2D"), kInitMachinePara);
 }
 
 void ParamPacks::tranRestoreSettingsToArm()
@@ -330,29 +334,29 @@ void ParamPacks::tranRestoreSettingsToArm()
 
 void ParamPacks::transferAll(const QString &folder, const QString &sendCommand)
 {
-    const QString para = m_module.m_strParaPath;
+    const QString para = m_ctx.paraPath;
     const QString work = para + folder;
-    m_module._clearDir(work);
+    m_ctx.deleter.clearDir(work);
     writePack(work + QStringLiteral("/qzp_to_arm.ini"));
     progress(0.2);
 
-    const QString laserPack = m_module.m_strTechPath + QStringLiteral("KT420");
+    const QString laserPack = m_ctx.techPath + QStringLiteral("KT420");
     if (!QDir(laserPack)
              .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)
              .isEmpty())
-        compression_file_my(withoutTrailingSlash(m_module.m_strTechPath),
+        compression_file_my(withoutTrailingSlash(m_ctx.techPath),
                             work + QStringLiteral("/TechLibrary.tech"), QStringLiteral(".tech"));
     progress(0.4);
 
-    const QString bottom = m_module.m_strVisionPath + QStringLiteral("Tup/BottomCal.calpixel");
-    const QString top = m_module.m_strVisionPath + QStringLiteral("Tup/TopCal.calpixel");
+    const QString bottom = m_ctx.visionPath + QStringLiteral("Tup/BottomCal.calpixel");
+    const QString top = m_ctx.visionPath + QStringLiteral("Tup/TopCal.calpixel");
     if (!QFileInfo(bottom).isFile() || !QFileInfo(top).isFile()) {
-        m_module.show_warning_mesgbox(tr("视觉文件异常"), tr("点集文件缺失无法传送"));
+        m_ctx.module.show_warning_mesgbox(tr("视觉文件异常"), tr("点集文件缺失无法传送"));
     } else {
-        const QString tmp = m_module.m_strRootPath + QStringLiteral("Vision/Tup/TranTmp");
-        if (QFileInfo(m_module.m_strRootPath + QStringLiteral("Vision")).isDir())
+        const QString tmp = m_ctx.rootPath + QStringLiteral("Vision/Tup/TranTmp");
+        if (QFileInfo(m_ctx.rootPath + QStringLiteral("Vision")).isDir())
             QDir().mkpath(tmp);
-        m_module._clearDir(tmp);
+        m_ctx.deleter.clearDir(tmp);
         QFile::copy(bottom, tmp + QStringLiteral("/BottomCal.calpixel"));
         QFile::copy(top, tmp + QStringLiteral("/TopCal.calpixel"));
         const QString visionArchive = tmp + QStringLiteral("/VisionFile.dir");
@@ -364,29 +368,30 @@ void ParamPacks::transferAll(const QString &folder, const QString &sendCommand)
     progress(0.6);
     compression_file_my(work, withoutTrailingSlash(para), QStringLiteral(".qzzip"));
     progress(0.7);
-    m_module.send_cmd(QStringLiteral("ComTcpClient"),
-                      sendCommand + para + folder + QStringLiteral(".qzzip"));
+    m_ctx.module.send_cmd(QStringLiteral("ComTcpClient"),
+                          sendCommand + para + folder + QStringLiteral(".qzzip"));
 }
 
 void ParamPacks::getFileFromArm()
 {
     const int kind =
-        m_module.try_get_ini_para(QStringLiteral("m_nMachType"), QStringLiteral("0")).toInt();
+        m_ctx.module.try_get_ini_para(QStringLiteral("m_nMachType"), QStringLiteral("0")).toInt();
     if (kind == 1) {
-        m_module.send_cmd(QStringLiteral("GrblLaserMotion"), QStringLiteral("ParamMge##getParam"));
+        m_ctx.module.send_cmd(QStringLiteral("GrblLaserMotion"),
+                              QStringLiteral("ParamMge##getParam"));
     } else if (kind == 2) {
-        m_module.send_cmd(QStringLiteral("MarlinPrintMotion"),
-                          QStringLiteral("ParamMge##getParam"));
+        m_ctx.module.send_cmd(QStringLiteral("MarlinPrintMotion"),
+                              QStringLiteral("ParamMge##getParam"));
     } else if (kind == 0) {
-        if (m_module.try_get_ini_para(QStringLiteral("m_nUseSingleGlobal"), QStringLiteral("0"))
+        if (m_ctx.module.try_get_ini_para(QStringLiteral("m_nUseSingleGlobal"), QStringLiteral("0"))
                 .toInt() != 0) {
-            writePack(m_module.m_strParaPath + QStringLiteral("qzp_from_arm.ini"));
-            m_module.send_cmd(QStringLiteral("communicate_mge"),
-                              QStringLiteral("ParamMge##getFileFromArm##qzp_from_arm.ini"));
+            writePack(m_ctx.paraPath + QStringLiteral("qzp_from_arm.ini"));
+            m_ctx.module.send_cmd(QStringLiteral("communicate_mge"),
+                                  QStringLiteral("ParamMge##getFileFromArm##qzp_from_arm.ini"));
             progress(0.5);
         } else {
-            m_module.send_cmd(QStringLiteral("communicate_mge"),
-                              QStringLiteral("getAllParamFromArm"));
+            m_ctx.module.send_cmd(QStringLiteral("communicate_mge"),
+                                  QStringLiteral("getAllParamFromArm"));
             progress(0.1);
         }
     }
@@ -399,8 +404,8 @@ Archive::Result ParamPacks::compression_file_my(const QString &srcPath, const QS
 {
     Archive archive;
     QObject::connect(&archive, &Archive::logLine,
-                     [this](const QString &line) { m_module.vlog(line); });
-    QObject::connect(&archive, &Archive::progress, m_module.m_trans,
+                     [this](const QString &line) { m_ctx.module.vlog(line); });
+    QObject::connect(&archive, &Archive::progress, m_ctx.module.m_trans,
                      &QmlSignal::update_tech_para_trans_progress);
     return archive.compression_file_my(srcPath, destPath, strSuffix);
 }
@@ -432,8 +437,8 @@ Archive::Result ParamPacks::decompression_file_my(const QString &srcPathAndName,
         break;
     }
     if (result != Archive::Ok && result != Archive::EmptyPath)
-        m_module.wlog(QStringLiteral("解压 %1: %2").arg(srcPathAndName, archive.message()));
+        m_ctx.module.wlog(QStringLiteral("解压 %1: %2").arg(srcPathAndName, archive.message()));
     if (!warning.isEmpty())
-        m_module.show_warning_mesgbox(QString(), warning);
+        m_ctx.module.show_warning_mesgbox(QString(), warning);
     return result;
 }

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "archive.h"
+#include "paramcontext.h"
 
 #include <QCoreApplication>
 #include <QMap>
 #include <QString>
 
 #include <functional>
-
-class ParamMge;
 
 // Parameter packs on the U-disk and their transfer to the controller side: export, import, the
 // technology file and the work-parameter zip, and the module's archive operations. Reached
@@ -21,7 +20,7 @@ class ParamPacks
 {
     Q_DECLARE_TR_FUNCTIONS(ParamPacks)
 public:
-    explicit ParamPacks(ParamMge &module) : m_module(module) {}
+    explicit ParamPacks(ParamContext context) : m_ctx(std::move(context)) {}
 
     // What a file dialog is asked for; the answer is the chosen name, empty when cancelled.
     struct FileRequest
@@ -71,5 +70,5 @@ private:
     QString chooseFile(const FileRequest &request) const;
     bool udiskReady(QString *folder);
 
-    ParamMge &m_module;
+    ParamContext m_ctx;
 };
