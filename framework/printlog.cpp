@@ -59,19 +59,42 @@ QString PrintLog::get_time() const
     return QTime::currentTime().toString(QStringLiteral("hh:mm:ss "));
 }
 
+void PrintLog::write(const QLoggingCategory &category, Level level, const QString &text)
+{
+    const QMessageLogger logger(nullptr, 0, nullptr, category.categoryName());
+    switch (level) {
+    case Level::V:
+        if (category.isInfoEnabled())
+            logger.info().noquote() << "[V]" << text;
+        break;
+    case Level::D:
+        if (category.isDebugEnabled())
+            logger.debug().noquote() << "[D]" << text;
+        break;
+    case Level::E:
+        if (category.isWarningEnabled())
+            logger.warning().noquote() << "[E]" << text;
+        break;
+    case Level::W:
+        if (category.isWarningEnabled())
+            logger.warning().noquote() << "[W]" << text;
+        break;
+    }
+}
+
 void PrintLog::vlog(const QString &text)
 {
-    qInfo().noquote() << "[V]" << text;
+    write(*QLoggingCategory::defaultCategory(), Level::V, text);
 }
 void PrintLog::dlog(const QString &text)
 {
-    qDebug().noquote() << "[D]" << text;
+    write(*QLoggingCategory::defaultCategory(), Level::D, text);
 }
 void PrintLog::elog(const QString &text)
 {
-    qWarning().noquote() << "[E]" << text;
+    write(*QLoggingCategory::defaultCategory(), Level::E, text);
 }
 void PrintLog::wlog(const QString &text)
 {
-    qWarning().noquote() << "[W]" << text;
+    write(*QLoggingCategory::defaultCategory(), Level::W, text);
 }
