@@ -61,25 +61,17 @@ QString PrintLog::get_time() const
 
 void PrintLog::write(const QLoggingCategory &category, Level level, const QString &text)
 {
+    static const char *const tags[] = {"[V]", "[D]", "[E]", "[W]"};
+    const QtMsgType type = level == Level::V   ? QtInfoMsg
+                           : level == Level::D ? QtDebugMsg
+                                               : QtWarningMsg;
+    if (!category.isEnabled(type))
+        return;
     const QMessageLogger logger(nullptr, 0, nullptr, category.categoryName());
-    switch (level) {
-    case Level::V:
-        if (category.isInfoEnabled())
-            logger.info().noquote() << "[V]" << text;
-        break;
-    case Level::D:
-        if (category.isDebugEnabled())
-            logger.debug().noquote() << "[D]" << text;
-        break;
-    case Level::E:
-        if (category.isWarningEnabled())
-            logger.warning().noquote() << "[E]" << text;
-        break;
-    case Level::W:
-        if (category.isWarningEnabled())
-            logger.warning().noquote() << "[W]" << text;
-        break;
-    }
+    QDebug line = type == QtInfoMsg    ? logger.info()
+                  : type == QtDebugMsg ? logger.debug()
+                                       : logger.warning();
+    line.noquote() << tags[static_cast<int>(level)] << text;
 }
 
 void PrintLog::vlog(const QString &text)
