@@ -130,7 +130,8 @@ void TestSelfMaterialWizard::createMaterial()
     QVERIFY(waitPage(*panel, "materialStatusBar"));
     for (const char *key :
          {"m_nDestTimer", "m_nDestTimer1", "m_nDestTimer2", "m_nDestTimer3", "m_nDestTimer4"})
-        QVERIFY2(Ini::read(file, key) == storedTime, key);
+        QVERIFY2(Ini::read(file, key) == storedTime,
+                 qPrintable(QString::fromLatin1(key) + " = " + Ini::read(file, key)));
     QCOMPARE(Ini::read(file, "m_nDestTemperature"), storedTemperature);
     QCOMPARE(panel->para("m_nNeedSetPara"), QString("0"));
     QCOMPARE(panel->para("m_nCurTemeratureUnit"), QString::number(unit));
