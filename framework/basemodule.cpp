@@ -24,7 +24,8 @@ QHash<QString, BaseModule *> &registry()
 
 BaseModule::BaseModule(const QString &name, const QString &hint, QObject *parent)
     : QObject(parent), m_para(GlobalPara::get_instance()), m_trans(QmlSignal::get_instance()),
-      m_log(PrintLog::get_instance()), m_name(name), m_hint(hint)
+      m_log(PrintLog::get_instance()), m_name(name), m_hint(hint),
+      m_logCategory(QLoggingCategory::defaultCategory())
 {
     setObjectName(name);
     auto &modules = registry();
@@ -132,19 +133,19 @@ void BaseModule::Msleep(int ms)
 
 void BaseModule::vlog(const QString &text) const
 {
-    m_log->vlog(m_name + ": " + text);
+    PrintLog::write(*m_logCategory, PrintLog::Level::V, m_name + ": " + text);
 }
 void BaseModule::dlog(const QString &text) const
 {
-    m_log->dlog(m_name + ": " + text);
+    PrintLog::write(*m_logCategory, PrintLog::Level::D, m_name + ": " + text);
 }
 void BaseModule::elog(const QString &text) const
 {
-    m_log->elog(m_name + ": " + text);
+    PrintLog::write(*m_logCategory, PrintLog::Level::E, m_name + ": " + text);
 }
 void BaseModule::wlog(const QString &text) const
 {
-    m_log->wlog(m_name + ": " + text);
+    PrintLog::write(*m_logCategory, PrintLog::Level::W, m_name + ": " + text);
 }
 
 int BaseModule::show_info_mesgbox(const QString &title, const QString &info)

@@ -4,6 +4,7 @@
 #include <QString>
 
 class GlobalPara;
+class QLoggingCategory;
 class QmlSignal;
 class PrintLog;
 
@@ -59,6 +60,9 @@ public:
     void dlog(const QString &text) const;
     void elog(const QString &text) const;
     void wlog(const QString &text) const;
+    // The category the module's log lines go under (the default one until a module names its
+    // own), so that QT_LOGGING_RULES can select them.
+    void setLogCategory(const QLoggingCategory &category) { m_logCategory = &category; }
 
     // Modal boxes: they return once answered. show_question_mesgbox returns 1 for agree.
     int show_info_mesgbox(const QString &title, const QString &info);
@@ -73,4 +77,5 @@ public:
 private:
     QString m_name;
     QString m_hint;
+    const QLoggingCategory *m_logCategory;
 };

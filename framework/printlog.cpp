@@ -59,19 +59,34 @@ QString PrintLog::get_time() const
     return QTime::currentTime().toString(QStringLiteral("hh:mm:ss "));
 }
 
+void PrintLog::write(const QLoggingCategory &category, Level level, const QString &text)
+{
+    static const char *const tags[] = {"[V]", "[D]", "[E]", "[W]"};
+    const QtMsgType type = level == Level::V   ? QtInfoMsg
+                           : level == Level::D ? QtDebugMsg
+                                               : QtWarningMsg;
+    if (!category.isEnabled(type))
+        return;
+    const QMessageLogger logger(nullptr, 0, nullptr, category.categoryName());
+    QDebug line = type == QtInfoMsg    ? logger.info()
+                  : type == QtDebugMsg ? logger.debug()
+                                       : logger.warning();
+    line.noquote() << tags[static_cast<int>(level)] << text;
+}
+
 void PrintLog::vlog(const QString &text)
 {
-    qInfo().noquote() << "[V]" << text;
+    write(*QLoggingCategory::defaultCategory(), Level::V, text);
 }
 void PrintLog::dlog(const QString &text)
 {
-    qDebug().noquote() << "[D]" << text;
+    write(*QLoggingCategory::defaultCategory(), Level::D, text);
 }
 void PrintLog::elog(const QString &text)
 {
-    qWarning().noquote() << "[E]" << text;
+    write(*QLoggingCategory::defaultCategory(), Level::E, text);
 }
 void PrintLog::wlog(const QString &text)
 {
-    qWarning().noquote() << "[W]" << text;
+    write(*QLoggingCategory::defaultCategory(), Level::W, text);
 }

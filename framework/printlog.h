@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLoggingCategory>
 #include <QObject>
 #include <QString>
 
@@ -18,6 +19,19 @@ public:
     static void append(const QString &level, const QString &line);
     // Routes qDebug/qInfo/qWarning into the log file as well as standard error.
     static void install_message_handler();
+
+    // The four kinds of line of the log objects: "[V]" and "[D]" are information and debug
+    // lines, "[E]" and "[W]" warnings.
+    enum class Level
+    {
+        V,
+        D,
+        E,
+        W
+    };
+    // One line under a logging category, so that QT_LOGGING_RULES can turn a module's lines
+    // (or the serial trace) on and off without a rebuild.
+    static void write(const QLoggingCategory &category, Level level, const QString &text);
 
     Q_INVOKABLE QString get_time() const; // "hh:mm:ss "
     Q_INVOKABLE void vlog(const QString &text);

@@ -1,4 +1,5 @@
 #include "folderqueries.h"
+#include "paramlog.h"
 
 #include <QDebug>
 #include <QDir>
@@ -149,7 +150,7 @@ int checkDirExist(const QString &dirpath, int nmkdir)
         return 0;
     if (nmkdir == 1 && !QFileInfo(dirpath).isDir()) {
         const bool made = QDir().mkdir(dirpath);
-        qDebug() << "mkdir:" << made;
+        qCDebug(lcParamMge) << "mkdir:" << made;
     }
     return QFileInfo(dirpath).isDir() ? 1 : 0;
 }
@@ -225,16 +226,17 @@ bool DataDeleter::deleteFile(const QString &strPath) const
         return false;
     const QString target = permitted(strPath);
     if (target.isEmpty()) {
-        qWarning() << "refused to delete outside the data folders or a library root:" << strPath;
+        qCWarning(lcParamMge) << "refused to delete outside the data folders or a library root:"
+                              << strPath;
         return false;
     }
     const QFileInfo resolved(target);
     if (resolved.isDir() && !resolved.isSymLink()) {
         QDir(target).removeRecursively();
-        qDebug() << "删除文件夹" << strPath;
+        qCDebug(lcParamMge) << "删除文件夹" << strPath;
     } else {
         QFile::remove(target);
-        qDebug() << "删除文件" << strPath;
+        qCDebug(lcParamMge) << "删除文件" << strPath;
     }
     return true;
 }
@@ -245,7 +247,8 @@ bool DataDeleter::clearDir(const QString &path) const
         return false;
     const QString target = permitted(path);
     if (target.isEmpty()) {
-        qWarning() << "refused to empty a library root or a folder outside the data:" << path;
+        qCWarning(lcParamMge) << "refused to empty a library root or a folder outside the data:"
+                              << path;
         return false;
     }
     return clearResolved(target);

@@ -1,4 +1,5 @@
 #include "materiallibrary.h"
+#include "paramlog.h"
 
 #include "board.h"
 #include "folderqueries.h"
@@ -112,13 +113,13 @@ void MaterialLibrary::openPermissions()
 bool MaterialLibrary::addNewUser(const QString &user, const QString &password)
 {
     if (!isSafeName(user)) {
-        qWarning() << "refused user name" << user;
+        qCWarning(lcParamMge) << "refused user name" << user;
         return false;
     }
     const QString folder = userFolder(user);
     if (!QFileInfo(folder).isDir()) {
         if (QDir().mkdir(folder))
-            qDebug() << "dirUserpath=" << folder;
+            qCDebug(lcParamMge) << "dirUserpath=" << folder;
         QDir().mkdir(folder + QStringLiteral("/SelfMaterial"));
     }
     openPermissions();
@@ -136,17 +137,17 @@ bool MaterialLibrary::addNewUser(const QString &user, const QString &password)
                       {QStringLiteral("m_sCteateTime"), QDateTime::currentDateTime().toString(
                                                             QStringLiteral("yyyy-MM-dd HH:mm:ss"))},
                       {QStringLiteral("m_sSelName"), QStringLiteral("Default")}});
-    qDebug() << "创建用户文件完成，"
-             << " dirUserpath=" << folder << " strUserPwd" << info;
+    qCDebug(lcParamMge) << "创建用户文件完成，"
+                        << " dirUserpath=" << folder << " strUserPwd" << info;
     return true;
 }
 
 bool MaterialLibrary::modifyUser(const QString &user, const QString &newUser)
 {
-    qDebug() << "原命名：" << user << "新命名：" << newUser;
+    qCDebug(lcParamMge) << "原命名：" << user << "新命名：" << newUser;
     bool result = false;
     if (!isSafeName(user) || !isSafeName(newUser)) {
-        qWarning() << "refused user rename" << user << newUser;
+        qCWarning(lcParamMge) << "refused user rename" << user << newUser;
     } else if (!QFileInfo(userFolder(user)).isDir()) {
         result = true;
     } else {
@@ -165,9 +166,10 @@ QStringList MaterialLibrary::userNames() const
 int MaterialLibrary::addNewSelfmaterial(const QString &materialpath, const QString &filename)
 {
     const QString path = materialpath + '/' + filename + QStringLiteral(".ini");
-    qDebug() << "path=" << path << "materialpath=" << materialpath << "filename=" << filename;
+    qCDebug(lcParamMge) << "path=" << path << "materialpath=" << materialpath
+                        << "filename=" << filename;
     if (!isSafeName(filename) || m_deleter.permitted(path).isEmpty()) {
-        qWarning() << "refused self-material" << path;
+        qCWarning(lcParamMge) << "refused self-material" << path;
         return -1;
     }
     touch(path);
@@ -178,7 +180,7 @@ int MaterialLibrary::addNewSelfmaterial(const QString &materialpath, const QStri
 
 bool MaterialLibrary::modifySelfmaterial(const QString &path, const QString &newPath)
 {
-    qDebug() << "原路径名：" << path << "新路径名：" << newPath;
+    qCDebug(lcParamMge) << "原路径名：" << path << "新路径名：" << newPath;
     bool result = false;
     const QFileInfo from(path);
     const QFileInfo to(newPath);
@@ -186,7 +188,7 @@ bool MaterialLibrary::modifySelfmaterial(const QString &path, const QString &new
         QDir::cleanPath(from.absolutePath()) == QDir::cleanPath(to.absolutePath());
     if (!sameFolder || !isSafeName(to.completeBaseName()) || !isSafeName(to.fileName()) ||
         m_deleter.permitted(path).isEmpty()) {
-        qWarning() << "refused self-material rename" << path << newPath;
+        qCWarning(lcParamMge) << "refused self-material rename" << path << newPath;
     } else if (from.isFile() && !to.exists()) {
         result = QFile::rename(path, newPath);
     }
@@ -235,8 +237,8 @@ QString MaterialLibrary::checkedValue(const QString &file, const QString &key,
         const double number = value.toDouble(&ok);
         if (ok && std::isfinite(number) && number >= range.min && number <= range.max)
             return value;
-        qWarning().noquote() << "damaged material value" << key << "=" << value << "in" << file
-                             << "read as" << defaults.value(key);
+        qCWarning(lcParamMge).noquote() << "damaged material value" << key << "=" << value << "in"
+                                        << file << "read as" << defaults.value(key);
         return defaults.value(key);
     }
     return value;

@@ -1,4 +1,5 @@
 #include "othermachinematerials.h"
+#include "paramlog.h"
 
 #include "basemodule.h"
 #include "commandstring.h"
@@ -149,14 +150,14 @@ void OtherMachineMaterials::writeFiles(const QString &folder, const QString &bas
                                        const QMap<QString, QString> &values, bool main, int layers)
 {
     if (main && !Ini::write(folder + '/' + base + QStringLiteral(".ini"), values))
-        qWarning() << "material file not written:" << folder + '/' + base;
+        qCWarning(lcParamMge) << "material file not written:" << folder + '/' + base;
     if (layers <= 0)
         return;
     const QString layerFolder = folder + '/' + base;
     QDir().mkpath(layerFolder);
     for (int n = 0; n < layers; ++n) {
         if (!Ini::write(layerFolder + QStringLiteral("/%1.ini").arg(n), values))
-            qWarning() << "material layer file not written:" << layerFolder << n;
+            qCWarning(lcParamMge) << "material layer file not written:" << layerFolder << n;
     }
 }
 
@@ -165,11 +166,12 @@ bool OtherMachineMaterials::materialFolder(const QString &folder) const
     const QString library = QDir::cleanPath(m_ctx.techPath);
     const QString clean = QDir::cleanPath(QDir(folder).absolutePath());
     if (!clean.startsWith(library + '/')) {
-        qWarning() << "material folder outside the technology library refused:" << folder;
+        qCWarning(lcParamMge) << "material folder outside the technology library refused:"
+                              << folder;
         return false;
     }
     if (!QFileInfo(clean).isDir() && !QDir().mkpath(clean)) {
-        qWarning() << "material folder cannot be made:" << folder;
+        qCWarning(lcParamMge) << "material folder cannot be made:" << folder;
         return false;
     }
     return true;
@@ -258,7 +260,7 @@ void OtherMachineMaterials::deleteMaterial(const QString &strPack, const QString
 {
     // An empty or odd name would make the path name the whole pack, or leave it.
     if (!MaterialLibrary::isSafeName(strPack) || !MaterialLibrary::isSafeName(strMaterial)) {
-        qWarning() << "delete_material refused for" << strPack << strMaterial;
+        qCWarning(lcParamMge) << "delete_material refused for" << strPack << strMaterial;
         return;
     }
     m_ctx.deleter.deleteFile(m_ctx.techPath + strPack + '/' + strMaterial);
@@ -371,7 +373,7 @@ void OtherMachineMaterials::thickoffset(const QString &offset)
     m_ctx.module.send_cmd(QStringLiteral("VisionFunc"),
                           QStringLiteral("ParamMge#CreateAdaptiveMap#") +
                               shortNumber(m_ctx.lastMaterialThick + value));
-    qDebug() << "材质厚度=" << m_ctx.lastMaterialThick << " 厚度偏移=" << value;
+    qCDebug(lcParamMge) << "材质厚度=" << m_ctx.lastMaterialThick << " 厚度偏移=" << value;
 }
 
 void OtherMachineMaterials::current_material(const QString &displayName)
@@ -397,7 +399,7 @@ void OtherMachineMaterials::halconDKJ(const QString &remainder)
         QStringLiteral("material_") + command.at(1), QStringLiteral("0"));
     const QString name = base + QStringLiteral(" %1 mm").arg(shortNumber(thickness));
     if (!MaterialLibrary::isSafeName(name)) {
-        qWarning() << "vision material name refused:" << name;
+        qCWarning(lcParamMge) << "vision material name refused:" << name;
         return;
     }
     const QString folder = m_ctx.techPath + kLaserPack + '/' + name;

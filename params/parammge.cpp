@@ -1,4 +1,5 @@
 #include "parammge.h"
+#include "paramlog.h"
 
 #include "baseparameter.h"
 #include "board.h"
@@ -25,6 +26,7 @@ using FolderQueries::toVariantList;
 
 ParamMge::ParamMge(const QString &name) : BaseModule(name, QStringLiteral("null"))
 {
+    setLogCategory(lcParamMge());
     resolveFolders();
     vlog(QStringLiteral("参数管理ParamMge注册完成"));
     m_trans = QmlSignal::get_instance();
@@ -141,7 +143,7 @@ ParamMge::ParamMge(const QString &name) : BaseModule(name, QStringLiteral("null"
                  try_get_ini_para(QStringLiteral("m_strMaterialSelNameIndex"), QStringLiteral("0"))
                      .toInt();
              if (index == current) {
-                 qDebug() << "删除的自定义材质是当前使用的材质" << index << current;
+                 qCDebug(lcParamMge) << "删除的自定义材质是当前使用的材质" << index << current;
                  set_ini_para(QStringLiteral("m_strMaterialSelNameIndex"), QStringLiteral("0"));
              }
              emit qml_deletefile_Done();
@@ -288,7 +290,8 @@ void ParamMge::set_path_fp_para(QString path, QString dir, QString file, QString
 {
     const QString target = path_fp_file(path, dir, file);
     if (!target.isEmpty() && !m_library->acceptsFile(target)) {
-        qWarning() << "refused to write" << key << "to" << target << "(not a material file)";
+        qCWarning(lcParamMge) << "refused to write" << key << "to" << target
+                              << "(not a material file)";
         return;
     }
     BaseModule::set_path_fp_para(path, dir, file, key, value);
@@ -394,7 +397,7 @@ int ParamMge::add_new_selfmaterial(QString materialpath, QString filename)
 
 int ParamMge::delete_selfmaterial(QString materialfilepath, int showquestion)
 {
-    qDebug() << "delete_selfmaterial_path:" << materialfilepath;
+    qCDebug(lcParamMge) << "delete_selfmaterial_path:" << materialfilepath;
     if (showquestion == 0)
         return delete_file(materialfilepath) ? 1 : 0;
     const int answer = show_question_mesgbox(tr("删除材质"), tr("请您确认是否删除该材质？"),

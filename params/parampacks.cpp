@@ -1,4 +1,5 @@
 #include "parampacks.h"
+#include "paramlog.h"
 
 #include "basemodule.h"
 #include "folderqueries.h"
@@ -92,7 +93,7 @@ void ParamPacks::exportSubFile(const QString &ini_file, QMap<QString, QString> &
     const QString file = m_ctx.paraPath + ini_file;
     QFile probe(file);
     if (!probe.open(QIODevice::ReadOnly)) {
-        qDebug() << "配置文件打开失败:" << file;
+        qCDebug(lcParamMge) << "配置文件打开失败:" << file;
         return;
     }
     probe.close();
@@ -116,7 +117,7 @@ bool ParamPacks::writePack(const QString &file)
 {
     QFile create(file);
     if (!create.open(QIODevice::WriteOnly)) {
-        qDebug() << "参数包写入失败:" << file;
+        qCDebug(lcParamMge) << "参数包写入失败:" << file;
         return false;
     }
     create.close();
@@ -155,7 +156,7 @@ void ParamPacks::importSubFile_para(const QString &ini_file, const QMap<QString,
             continue;
         const QString key = it.key().mid(prefix.size());
         if (!importable(key, it.value())) {
-            qWarning() << "pack value not taken:" << it.key() << it.value();
+            qCWarning(lcParamMge) << "pack value not taken:" << it.key() << it.value();
             continue;
         }
         if (ini_file == kGlobalIni) {
@@ -196,7 +197,7 @@ bool ParamPacks::importFrom(const QString &file)
     QMap<QString, QString> pack = Ini::readAll(file, &readable);
     if (!readable) {
         // Half-parsed garbage must not land in the parameters.
-        qDebug() << "参数包无法读取:" << file;
+        qCDebug(lcParamMge) << "参数包无法读取:" << file;
         pack.clear();
     }
     const QString userType =

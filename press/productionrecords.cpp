@@ -1,4 +1,5 @@
 #include "productionrecords.h"
+#include "presslog.h"
 
 #include "inifile.h"
 
@@ -30,18 +31,18 @@ QStringList trim(const QString &file, int maxDays)
     // "yyyy/MM/dd" sorts as text in date order.
     std::sort(days.begin(), days.end());
     const int excess = days.size() - maxDays;
-    qDebug().noquote() << QStringLiteral(
-                              "发现 %1 条记录，超过最大限制 %2 条，将删除最旧的 %3 条记录。")
-                              .arg(days.size())
-                              .arg(maxDays)
-                              .arg(excess);
+    qCDebug(lcMotion).noquote()
+        << QStringLiteral("发现 %1 条记录，超过最大限制 %2 条，将删除最旧的 %3 条记录。")
+               .arg(days.size())
+               .arg(maxDays)
+               .arg(excess);
     const QStringList removed = days.mid(0, excess);
     for (const QString &key : removed) {
         all.remove(key);
-        qDebug().noquote() << QStringLiteral("已删除旧记录:") << key;
+        qCDebug(lcMotion).noquote() << QStringLiteral("已删除旧记录:") << key;
     }
     if (!Ini::replaceAll(file, all))
-        qWarning() << "could not trim" << file;
+        qCWarning(lcMotion) << "could not trim" << file;
     return removed;
 }
 
@@ -60,7 +61,7 @@ QStringList deleteAll(const QString &folder)
 {
     QDir dir(folder);
     if (!dir.exists()) {
-        qDebug().noquote() << QStringLiteral("文件夹不存在:") << folder;
+        qCDebug(lcMotion).noquote() << QStringLiteral("文件夹不存在:") << folder;
         return {};
     }
     QStringList deleted;
@@ -69,7 +70,7 @@ QStringList deleteAll(const QString &folder)
     for (const QFileInfo &info : files) {
         if (QFile::remove(info.absoluteFilePath())) {
             deleted << info.absoluteFilePath();
-            qDebug().noquote() << QStringLiteral("已删除文件:") << info.absoluteFilePath();
+            qCDebug(lcMotion).noquote() << QStringLiteral("已删除文件:") << info.absoluteFilePath();
         }
     }
     return deleted;
@@ -79,7 +80,7 @@ QStringList removeStaleLocks(const QString &folder, const QString &baseName)
 {
     QDir dir(folder);
     if (!dir.exists()) {
-        qDebug().noquote() << QStringLiteral("文件夹不存在:") << folder;
+        qCDebug(lcMotion).noquote() << QStringLiteral("文件夹不存在:") << folder;
         return {};
     }
     QStringList removed;
@@ -90,21 +91,22 @@ QStringList removeStaleLocks(const QString &folder, const QString &baseName)
         if (!info.exists())
             continue;
         const QDateTime modified = info.lastModified();
-        qDebug().noquote() << QStringLiteral("发现锁文件:") << info.filePath();
-        qDebug().noquote() << QStringLiteral("  文件大小:") << info.size()
-                           << QStringLiteral("字节");
-        qDebug().noquote() << QStringLiteral("  最后修改:")
-                           << modified.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-        qDebug().noquote() << QStringLiteral("  存在时间:")
-                           << modified.secsTo(QDateTime::currentDateTime()) << QStringLiteral("秒");
+        qCDebug(lcMotion).noquote() << QStringLiteral("发现锁文件:") << info.filePath();
+        qCDebug(lcMotion).noquote()
+            << QStringLiteral("  文件大小:") << info.size() << QStringLiteral("字节");
+        qCDebug(lcMotion).noquote() << QStringLiteral("  最后修改:")
+                                    << modified.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        qCDebug(lcMotion).noquote()
+            << QStringLiteral("  存在时间:") << modified.secsTo(QDateTime::currentDateTime())
+            << QStringLiteral("秒");
         // No program writes the record file at start, so any lock left is stale.
         if (QFile::remove(info.filePath())) {
-            qDebug().noquote() << QStringLiteral("  已成功删除");
+            qCDebug(lcMotion).noquote() << QStringLiteral("  已成功删除");
             removed << info.filePath();
         }
     }
-    qDebug().noquote() << QStringLiteral("锁文件清理完成，共清理") << removed.size()
-                       << QStringLiteral("个文件");
+    qCDebug(lcMotion).noquote() << QStringLiteral("锁文件清理完成，共清理") << removed.size()
+                                << QStringLiteral("个文件");
     return removed;
 }
 

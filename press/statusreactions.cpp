@@ -1,4 +1,5 @@
 #include "statusreactions.h"
+#include "presslog.h"
 
 #include "basemodule.h"
 #include "baseparameter.h"
@@ -134,8 +135,8 @@ void StatusReactions::onWorkState(int state)
         BaseModule::deliver(kMotion, QStringLiteral("VevOdaraSerial##set_DestTimer##") + seconds);
         if (runIndexChanged)
             runIndexChanged(next);
-        qDebug() << "emit update_runIndex"
-                 << "nCurCountIndex=" << next;
+        qCDebug(lcSerial) << "emit update_runIndex"
+                          << "nCurCountIndex=" << next;
     }
     emit hub->update_vevodara_workui(false);
 }

@@ -1,4 +1,5 @@
 #include "vevodaramotion.h"
+#include "presslog.h"
 
 #include "board.h"
 #include "commandstring.h"
@@ -29,6 +30,7 @@ using namespace ControllerProtocol;
 VevOdaraMotion::VevOdaraMotion(const QString &name)
     : BaseModule(name), m_strTechPath(Paths::dataFolder(QStringLiteral("Config/TechLibrary")))
 {
+    setLogCategory(lcMotion());
     // The panel's Ethernet port has a fixed address.
     Board::instance().bash(QStringLiteral("ifconfig eth0 192.168.0.11 netmask 255.255.255.0"),
                            30000);
@@ -124,7 +126,8 @@ void VevOdaraMotion::RunGcode(const QString &text)
     QStringList bodies;
     const QStringList framed = ControllerProtocol::encodeBatch(confined, &bodies);
     for (int i = 0; i < bodies.size(); ++i)
-        qDebug().noquote() << "tBufferGCodeList" << i << "/" << bodies.size() << bodies.at(i);
+        qCDebug(lcMotion).noquote()
+            << "tBufferGCodeList" << i << "/" << bodies.size() << bodies.at(i);
     m_pVevOdaraSerial->enqueue(framed);
 }
 
@@ -171,7 +174,7 @@ QString VevOdaraMotion::setPointLines()
     const int seconds = try_get_ini_para(QStringLiteral("m_nDestTimer"), "0").toInt();
     const QString text = destinationLine() + batchLine(DestTime, seconds) +
                          batchLine(TemperatureOffset, realPara("m_dTemperatureOffset"));
-    qDebug().noquote() << text;
+    qCDebug(lcMotion).noquote() << text;
     return text;
 }
 
@@ -205,7 +208,7 @@ void VevOdaraMotion::setDestTimer(const Command &command, bool clearPieceFlag)
     const int seconds = command.at(1).toInt(&ok);
     if (!ok || seconds <= 0)
         return;
-    qDebug() << "nDestTimer:" << command.at(1);
+    qCDebug(lcMotion) << "nDestTimer:" << command.at(1);
     if (clearPieceFlag && m_pVevOdaraSerial)
         m_pVevOdaraSerial->m_nFlagProductAdd = 0;
     runBatch(batchLine(DestTime, seconds));
@@ -232,7 +235,7 @@ void VevOdaraMotion::idleSleep(int n)
         m_nE05Std = 0;
     } else if (m_nE05Std == 0) {
         text = batchLine(Sleep, 1);
-        qDebug().noquote() << "E05 sleep:" << text;
+        qCDebug(lcMotion).noquote() << "E05 sleep:" << text;
         m_nE05Std = 1;
     }
     runBatch(text); // an empty batch only restarts the poll
@@ -329,7 +332,7 @@ void VevOdaraMotion::handle_cmd(QString cmd)
     if (command.tag() == QLatin1String("Qml")) {
         Qml_cmd(command.remainder());
         if (command.at(1) == QLatin1String("autostop"))
-            qDebug().noquote() << "qml-autostop" << cmd;
+            qCDebug(lcMotion).noquote() << "qml-autostop" << cmd;
     } else if (command.tag() == QLatin1String("VevOdaraSerial")) {
         Serial_cmd(command.remainder());
     }
@@ -427,7 +430,7 @@ void VevOdaraMotion::Qml_cmd(const QString &cmd)
          }},
         {QStringLiteral("set_backimg"),
          [this](const Command &c) {
-             qDebug() << "backimg name:" << c.at(1);
+             qCDebug(lcMotion) << "backimg name:" << c.at(1);
              emit m_trans->update_vevodara_Backimg(c.at(1));
          }},
         {QStringLiteral("set_FirstOnTemper"),

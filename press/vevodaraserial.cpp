@@ -1,4 +1,5 @@
 #include "vevodaraserial.h"
+#include "presslog.h"
 
 #include "board.h"
 #include "commandstring.h"
@@ -20,6 +21,7 @@ constexpr qint64 kReadBufferBytes = 64 * 1024;
 
 VevOdaraSerial::VevOdaraSerial(const QString &name) : BaseModule(name)
 {
+    setLogCategory(lcSerial());
     setupPort();
     vlog(QStringLiteral("参数管理VevOdaraSerial注册完成"));
 }
@@ -272,6 +274,7 @@ void VevOdaraSerial::DataSend(const QString &text)
         linkFault(QStringLiteral("the port does not take written bytes"), true);
         return;
     }
+    qCDebug(lcSerial).noquote() << "tx" << text.trimmed();
     serial->write(text.toLocal8Bit());
 }
 
@@ -385,8 +388,8 @@ void VevOdaraSerial::SetTimer_update()
         m_SetTimer->stop();
         if (m_ReadTimer)
             m_ReadTimer->start(m_nStartRead);
-        qDebug() << "DataSendList.count=" << m_dSizeGCode
-                 << "DataSendList.index=" << m_nSendBufferIndex;
+        qCDebug(lcSerial) << "DataSendList.count=" << m_dSizeGCode
+                          << "DataSendList.index=" << m_nSendBufferIndex;
     }
 }
 
@@ -455,6 +458,7 @@ void VevOdaraSerial::DataReceived()
 
 void VevOdaraSerial::handleReceived(const QString &chunk)
 {
+    qCDebug(lcSerial).noquote() << "rx" << chunk.trimmed();
     m_receiveData += chunk;
     if (m_nRun == 1) {
         if (ControllerProtocol::isAcknowledgement(m_receiveData)) {

@@ -1,4 +1,5 @@
 #include "tavrio.h"
+#include "systemlog.h"
 
 #include "baseparameter.h"
 #include "board.h"
@@ -51,6 +52,7 @@ void Tavrio::set_folder_chooser(FolderChooser chooser)
 
 Tavrio::Tavrio(const QString &name) : BaseModule(name)
 {
+    setLogCategory(lcTavrio());
     connect(&m_progress, &ProgressTimer::fileProgress, m_trans,
             &QmlSignal::update_file_trans_progress);
     connect(&m_progress, &ProgressTimer::photoProgress, m_trans,

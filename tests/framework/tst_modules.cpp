@@ -1,17 +1,28 @@
 #include "basecppmain.h"
 #include "basemodule.h"
 #include "commandstring.h"
+#include "printlog.h"
 #include "qmltool.h"
 #include "testhome.h"
 
+#include <QLoggingCategory>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
 
+Q_LOGGING_CATEGORY(lcRecorder, "test.recorder")
+
 namespace {
 QStringList g_log; // "<module>:<command>" in the order received
+
+// "<category> <message>" of every line logged while installed.
+QStringList g_messages;
+void recordMessage(QtMsgType, const QMessageLogContext &context, const QString &message)
+{
+    g_messages << QString::fromLatin1(context.category) + ' ' + message;
+}
 
 class Recorder : public BaseModule
 {
@@ -62,6 +73,7 @@ private slots:
     void unknownNamesAreDropped();
     void releasedModulesAreGone();
     void modalBoxes();
+    void logLinesFollowTheModulesCategory();
     void modalBoxAnsweredOnScreen();
 };
 
@@ -102,6 +114,24 @@ void TestModules::releasedModulesAreGone()
     QVERIFY(!BaseModule::find("recorder"));
     QVERIFY(!host._engine->rootContext()->contextProperty("recorder").value<QObject *>());
     BaseModule::deliver("recorder", "Qml##x"); // nothing to crash into
+}
+
+void TestModules::logLinesFollowTheModulesCategory()
+{
+    TestHome home;
+    Recorder module;
+    module.setLogCategory(lcRecorder());
+    QLoggingCategory::setFilterRules(QStringLiteral("test.recorder.info=false"));
+    g_messages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
+    module.vlog("silenced");
+    module.wlog("kept");
+    PrintLog::get_instance()->vlog("screen line");
+    qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules(QString());
+
+    const QStringList expected = {"test.recorder [W] recorder: kept", "default [V] screen line"};
+    QCOMPARE(g_messages, expected);
 }
 
 void TestModules::modalBoxes()

@@ -11,6 +11,13 @@
 #include <memory>
 
 namespace {
+// "<category> <message>" of every line logged while installed.
+QStringList g_messages;
+void recordMessage(QtMsgType, const QMessageLogContext &context, const QString &message)
+{
+    g_messages << QString::fromLatin1(context.category) + ' ' + message;
+}
+
 // Stands in for the process module: records what the link sends it.
 class MotionRecorder : public BaseModule
 {
@@ -56,6 +63,7 @@ private slots:
     void stalledPortIsALinkFault();
     void closedPortWritesNothing();
     void openFailsOnMissingDevice();
+    void traceIsOffUntilALoggingRuleTurnsItOn();
 
     // What the controller reports, through the port.
     void countsAfterJumpAndRestart();
@@ -111,6 +119,32 @@ void TestSerialLink::openOnPeer()
     QCOMPARE(m_link->OpenSerial(), 0);
     QCOMPARE(state.last().at(0).toInt(), 1);
     QCOMPARE(m_link->try_get_ini_para("m_nSerialisOpen", ""), QString("1"));
+}
+
+void TestSerialLink::traceIsOffUntilALoggingRuleTurnsItOn()
+{
+    g_messages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
+    const auto restore = qScopeGuard([previous] {
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
+    });
+    const auto trace = [] {
+        return g_messages.filter(QRegularExpression(QStringLiteral("^tavrio\\.serial (tx|rx) ")));
+    };
+    openOnPeer();
+    m_peer->statusAnswer = statusLine({{99, "250"}});
+    m_link->enqueue({});
+    m_link->StartSetTimer(); // empty batch: straight to polling
+    // The trace line of a write is logged before the bytes leave: polls that reached the peer
+    // would have left their lines by now.
+    QTRY_VERIFY(m_peer->count("$?") >= 2);
+    QVERIFY2(trace().isEmpty(), qPrintable(trace().join('\n')));
+
+    QLoggingCategory::setFilterRules(QStringLiteral("tavrio.serial.debug=true"));
+    QTRY_VERIFY(trace().contains(QStringLiteral("tavrio.serial tx $?")));
+    // What is read is traced as it comes, in whatever chunks the line delivers it.
+    QTRY_VERIFY(!trace().filter(QStringLiteral("tavrio.serial rx ")).isEmpty());
 }
 
 void TestSerialLink::sendsBatchLineByLineThenPolls()

@@ -6,17 +6,8 @@ import VNQML 1.0
 
 // What an operator notices on the keyboards and dialogs: a back key that cannot be taken for the
 // confirm key, and a close dialog that leaves nothing behind it live.
-Item {
+TestWindow {
     id: root
-    width: 800
-    height: 480
-    property real dShowRatio_W: 1
-    property real dShowRatio_H: 1
-    property real dShowRatio_Min: 1
-    FontLoader {
-        id: localFont
-        source: "qrc:/Fonts/SourceHanSansCN-Regular.ttf"
-    }
 
     // The page behind the dialog: counts the touches that reach it.
     MouseArea {

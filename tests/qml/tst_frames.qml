@@ -3,19 +3,10 @@ import QtTest 1.2
 import VNQML 1.0
 
 // The two page frames and the list row: their keys, signals and return addresses.
-Item {
+TestWindow {
     id: root
-    width: 800
-    height: 480
-    property real dShowRatio_W: 1
-    property real dShowRatio_H: 1
-    property real dShowRatio_Min: 1
     property var shown: []
     property Item m_root: root
-    FontLoader {
-        id: localFont
-        source: "qrc:/Fonts/SourceHanSansCN-Regular.ttf"
-    }
     // The window's navigation, recorded.
     function show_qml(url, frame) {
         shown.push(url);

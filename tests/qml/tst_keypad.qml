@@ -5,17 +5,8 @@ import "qrc:/Module"
 import "qrc:/Module/keyedit.js" as KeyEdit
 
 // The numeric keypad: range rules, select-all on opening, confirm and cancel.
-Item {
+TestWindow {
     id: root
-    width: 800
-    height: 480
-    property real dShowRatio_W: 1
-    property real dShowRatio_H: 1
-    property real dShowRatio_Min: 1
-    FontLoader {
-        id: localFont
-        source: "qrc:/Fonts/SourceHanSansCN-Regular.ttf"
-    }
     Parameter {
         id: m_para
     }

@@ -3,17 +3,8 @@ import QtTest 1.2
 import "qrc:/Module"
 
 // The text keyboard page: initial selection, caps, delete, confirm and back.
-Item {
+TestWindow {
     id: root
-    width: 800
-    height: 480
-    property real dShowRatio_W: 1
-    property real dShowRatio_H: 1
-    property real dShowRatio_Min: 1
-    FontLoader {
-        id: localFont
-        source: "qrc:/Fonts/SourceHanSansCN-Regular.ttf"
-    }
     Component {
         id: pageComponent
         TextKeyboardPage {

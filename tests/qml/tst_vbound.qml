@@ -3,17 +3,8 @@ import QtTest 1.2
 import VNQML 1.0
 
 // Parameter-bound controls: check box, slider and text, and the tab bar.
-Item {
+TestWindow {
     id: root
-    width: 800
-    height: 480
-    property real dShowRatio_W: 1
-    property real dShowRatio_H: 1
-    property real dShowRatio_Min: 1
-    FontLoader {
-        id: localFont
-        source: "qrc:/Fonts/SourceHanSansCN-Regular.ttf"
-    }
     Component {
         id: checkComponent
         VCheckBox {

@@ -3,17 +3,8 @@ import QtTest 1.2
 import VNQML 1.0
 
 // The buttons: key click, tap discrimination, long press and the tile's delete badge.
-Item {
+TestWindow {
     id: root
-    width: 800
-    height: 480
-    property real dShowRatio_W: 1
-    property real dShowRatio_H: 1
-    property real dShowRatio_Min: 1
-    FontLoader {
-        id: localFont
-        source: "qrc:/Fonts/SourceHanSansCN-Regular.ttf"
-    }
 
     VButton_Text {
         id: button
@@ -36,6 +27,16 @@ Item {
             x: 300
             y: 100
             width: 120
+            height: 120
+        }
+    }
+
+    Component {
+        id: menuTileComponent
+        VButton_Icon_Text {
+            x: 300
+            y: 100
+            width: 156
             height: 120
         }
     }
@@ -121,12 +122,23 @@ Item {
             compare(longSpy.count, 1);
         }
 
-        function test_tile_without_badge_acts_at_press() {
-            var tile = createTemporaryObject(tileComponent, root);
-            var click = createTemporaryObject(spyComponent, root, { "target": tile, "signalName": "click" });
+        // Both tiles act at press when no badge is asked for. The menu tile draws a square icon
+        // centred in it, the other tile's image fills it inside its border.
+        function test_tile_without_badge_acts_at_press_data() {
+            return [{ "tag": "badge tile", "component": tileComponent, "imageWidth": 118 }, { "tag": "menu tile", "component": menuTileComponent, "imageWidth": 120 }];
+        }
+        function test_tile_without_badge_acts_at_press(data) {
+            var tile = createTemporaryObject(data.component, root, { "checkable": true });
+            var click = createTemporaryObject(spyComponent, root, { "target": tile, "signalName": "click_checked" });
+            var release = createTemporaryObject(spyComponent, root, { "target": tile, "signalName": "release" });
+            compare(tile.image.width, data.imageWidth);
+            compare(tile.image.x + tile.image.width / 2, tile.width / 2);
             mousePress(tile);
             compare(click.count, 1);
+            compare(release.count, 0);
             mouseRelease(tile);
+            compare(release.count, 1);
+            verify(tile.checked);
         }
 
         function test_tile_short_tap_with_badge_enabled() {

@@ -4,17 +4,8 @@ import VNQML 1.0
 import "qrc:/Module"
 
 // VInput_Suffix: the numeric filter and clamp, the parameter binding and the keypad hand-over.
-Item {
+TestWindow {
     id: root
-    width: 800
-    height: 480
-    property real dShowRatio_W: 1
-    property real dShowRatio_H: 1
-    property real dShowRatio_Min: 1
-    FontLoader {
-        id: localFont
-        source: "qrc:/Fonts/SourceHanSansCN-Regular.ttf"
-    }
     Parameter {
         id: m_para
     }

@@ -93,6 +93,8 @@ void TestSelfMaterialWizard::createMaterial_data()
     QTest::newRow("°F above 428") << 1 << 500 << QString("220.0") << 999 << QString("999");
     QTest::newRow("°F below 32") << 1 << 10 << QString("0.0") << 60 << QString("60");
     QTest::newRow("°F to one decimal") << 1 << 375 << QString("190.6") << 8 << QString("8");
+    // A preset of 0 s would not run: the wizard keeps to the work screen's 1 to 999 s.
+    QTest::newRow("time 0") << 0 << 180 << QString("180") << 0 << QString("1");
 }
 
 void TestSelfMaterialWizard::createMaterial()
@@ -128,7 +130,8 @@ void TestSelfMaterialWizard::createMaterial()
     QVERIFY(waitPage(*panel, "materialStatusBar"));
     for (const char *key :
          {"m_nDestTimer", "m_nDestTimer1", "m_nDestTimer2", "m_nDestTimer3", "m_nDestTimer4"})
-        QVERIFY2(Ini::read(file, key) == storedTime, key);
+        QVERIFY2(Ini::read(file, key) == storedTime,
+                 qPrintable(QString::fromLatin1(key) + " = " + Ini::read(file, key)));
     QCOMPARE(Ini::read(file, "m_nDestTemperature"), storedTemperature);
     QCOMPARE(panel->para("m_nNeedSetPara"), QString("0"));
     QCOMPARE(panel->para("m_nCurTemeratureUnit"), QString::number(unit));

@@ -11,13 +11,6 @@ SetPointPage {
     title: curUnit === 0 ? qsTr("设置温度℃") : qsTr("设置温度℉")
     thirdRowKey: "C/F"
 
-    function lower() {
-        return curUnit === 0 ? 0 : 32;
-    }
-    function upper() {
-        return curUnit === 0 ? 220 : 428;
-    }
-
     Component.onCompleted: {
         curUnit = M.toInt(M.para("m_nCurTemeratureUnit", "0"), 0) === 0 ? 0 : 1;
         var c = M.toNumber(M.readMaterial("m_nDestTemperature", "180"), 180);
@@ -26,7 +19,7 @@ SetPointPage {
 
     onStep: {
         var v = M.toInt(text, 0);
-        field.text = String(M.clamp(v + delta, lower(), upper()));
+        field.text = String(M.clampTemperature(v + delta, curUnit));
     }
 
     onUnitKey: {
@@ -35,7 +28,7 @@ SetPointPage {
         if (text.trim() === "")
             return;
         var v = M.toInt(text, 0);
-        field.text = curUnit === 1 ? M.toFahrenheit(v).toFixed(0) : ((v - 32) / 1.8).toFixed(0);
+        field.text = String(M.convertShown(v, curUnit));
     }
 
     onBack: show_qml("qrc:/VevOdara_new/VevOdaraDesigner.qml", m_root)
@@ -49,9 +42,7 @@ SetPointPage {
             add_qml("qrc:/Dialog/ShowMessageBox.qml", m_front);
             return;
         }
-        var v = M.clamp(M.toInt(text, 0), lower(), upper());
-        var stored = curUnit === 0 ? String(v) : M.fahrenheitToStoredCelsius(v);
-        M.store("m_nDestTemperature", stored);
+        M.store("m_nDestTemperature", M.storedTemperature(M.toInt(text, 0), curUnit));
         M.sendPress("set_temperature");
         show_qml("qrc:/VevOdara_new/VevOdaraDesigner.qml", m_root);
     }

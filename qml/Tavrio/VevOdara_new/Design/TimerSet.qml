@@ -20,13 +20,11 @@ SetPointPage {
 
     onEdited: {
         var v = M.toInt(text, 0);
-        if (v < 1)
-            field.text = "1";
-        else if (v >= 999)
-            field.text = "999";
+        if (v !== M.clampTime(v))
+            field.text = String(M.clampTime(v));
     }
 
-    onStep: field.text = String(M.clamp(M.toInt(text, 0) + delta, 1, 999))
+    onStep: field.text = String(M.clampTime(M.toInt(text, 0) + delta))
 
     onBack: show_qml("qrc:/VevOdara_new/VevOdaraDesigner.qml", m_root)
 
@@ -39,7 +37,7 @@ SetPointPage {
             add_qml("qrc:/Dialog/ShowMessageBox.qml", m_front);
             return;
         }
-        var v = M.clamp(M.toInt(text, 0), 1, 999);
+        var v = M.clampTime(M.toInt(text, 0));
         if (nSideTimerSet === 0) {
             M.store("m_nDestTimer", v);
             M.store("m_nDestTimer1", v);

@@ -114,14 +114,8 @@ Item {
     }
 
     function stepTemperature(delta) {
-        var stored, shown;
-        if (curUnit === 0) {
-            shown = M.clamp(M.shownDestination(nTemperValue, 0) + delta, 0, 220);
-            stored = String(shown);
-        } else {
-            shown = M.clamp(M.shownDestination(nTemperValue, 1) + delta, 32, 428);
-            stored = M.fahrenheitToStoredCelsius(shown);
-        }
+        var shown = M.clampTemperature(M.shownDestination(nTemperValue, curUnit) + delta, curUnit);
+        var stored = M.storedTemperature(shown, curUnit);
         nTemperValue = parseFloat(stored);
         destText = shown + M.unitSign(curUnit);
         nTempUp = nTemperValue >= dActTemp ? 1 : 0;
@@ -160,7 +154,7 @@ Item {
 
     function stepTime(delta) {
         var segment = segmentMode ? nCountDownID : 0;
-        var value = M.clamp(nDestCount + delta, 1, 999);
+        var value = M.clampTime(nDestCount + delta);
         storeSegmentTime(segment, value);
         showCountdown(value);
         secondRate = 100;

@@ -123,9 +123,45 @@ function toFahrenheit(c) {
     return c * 1.8 + 32;
 }
 
+function toCelsius(f) {
+    return (f - 32) / 1.8;
+}
+
 // A Fahrenheit value as the °C text stored and sent to the press: one decimal.
 function fahrenheitToStoredCelsius(f) {
-    return ((f - 32) / 1.8).toFixed(1);
+    return toCelsius(f).toFixed(1);
+}
+
+// A whole number shown in one unit as the whole number shown after switching to `unit`.
+function convertShown(value, unit) {
+    return Math.round(unit === 1 ? toFahrenheit(value) : toCelsius(value));
+}
+
+// --- set-point limits ---------------------------------------------------------------------
+// What every screen lets the operator set: 0 to 220 °C (32 to 428 °F) and 1 to 999 s for the
+// countdown and each segment.
+
+function temperatureMin(unit) {
+    return unit === 0 ? 0 : 32;
+}
+
+function temperatureMax(unit) {
+    return unit === 0 ? 220 : 428;
+}
+
+function clampTemperature(value, unit) {
+    return clamp(value, temperatureMin(unit), temperatureMax(unit));
+}
+
+// The stored °C text of a whole number shown in the unit, within the limits: °C as it is,
+// °F converted with one decimal.
+function storedTemperature(shown, unit) {
+    var v = clampTemperature(shown, unit);
+    return unit === 0 ? String(v) : fahrenheitToStoredCelsius(v);
+}
+
+function clampTime(seconds) {
+    return clamp(seconds, 1, 999);
 }
 
 // The destination as the work screen shows it: the integer part in °C, the nearest integer in °F.

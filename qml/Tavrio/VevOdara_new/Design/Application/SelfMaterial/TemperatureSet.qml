@@ -24,7 +24,7 @@ SetPointPage {
         curUnit = curUnit === 0 ? 1 : 0;
         M.setPara("m_nCurTemeratureUnit", curUnit);
         if (text.trim() !== "")
-            field.text = S.convertShown(M.toInt(text, 0), curUnit);
+            field.text = String(M.convertShown(M.toInt(text, 0), curUnit));
     }
 
     onBack: {
@@ -37,7 +37,7 @@ SetPointPage {
             Box.inform(qsTr("输入错误"), qsTr("值不能为空"));
             return;
         }
-        S.write("m_nDestTemperature", S.storedTemperature(M.toInt(text, 0), curUnit));
+        S.write("m_nDestTemperature", M.storedTemperature(M.toInt(text, 0), curUnit));
         show_qml("qrc:/VevOdara_new/Design/Application/SelfMaterial/TimerSet.qml", m_root);
     }
 }

@@ -23,7 +23,8 @@ SetPointPage {
             Box.inform(qsTr("输入错误"), qsTr("值不能为空"));
             return;
         }
-        var v = S.storedTime(M.toInt(text, 0));
+        // Within the same 1 to 999 s as on the work screen: a preset of 0 s would not run.
+        var v = M.clampTime(M.toInt(text, 0));
         var keys = ["m_nDestTimer", "m_nDestTimer1", "m_nDestTimer2", "m_nDestTimer3", "m_nDestTimer4"];
         for (var i = 0; i < keys.length; ++i)
             S.write(keys[i], v);

@@ -63,18 +63,3 @@ function shownTemperature(celsius, unit) {
     return unit === 0 ? String(celsius) : String(Math.round(M.toFahrenheit(celsius)));
 }
 
-// The shown value after the unit key switched to `unit`.
-function convertShown(value, unit) {
-    return String(Math.round(unit === 1 ? M.toFahrenheit(value) : (value - 32) / 1.8));
-}
-
-// The stored °C text of a typed whole number: at most 220 °C; °F within 32..428, one decimal.
-function storedTemperature(value, unit) {
-    if (unit === 0)
-        return String(Math.min(value, 220));
-    return M.fahrenheitToStoredCelsius(M.clamp(value, 32, 428));
-}
-
-function storedTime(value) {
-    return Math.min(value, 999);
-}

@@ -1,0 +1,3 @@
+#include "paramlog.h"
+
+Q_LOGGING_CATEGORY(lcParamMge, "param_mge")

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+// The parameter module and its helpers log under the category "param_mge".
+Q_DECLARE_LOGGING_CATEGORY(lcParamMge)

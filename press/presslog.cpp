@@ -1,0 +1,4 @@
+#include "presslog.h"
+
+Q_LOGGING_CATEGORY(lcMotion, "VevOdaraMotion")
+Q_LOGGING_CATEGORY(lcSerial, "tavrio.serial", QtInfoMsg)
