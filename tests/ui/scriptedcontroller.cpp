@@ -108,3 +108,13 @@ QByteArray ScriptedController::statusLine() const
     fields << QStringLiteral("$130=%1").arg(m_registers.value(130));
     return fields.join(QStringLiteral("##")).toLatin1() + "\n";
 }
+
+int ScriptedController::countWrites(const QString &body) const
+{
+    int count = 0;
+    for (int i = 0; i < m_writes.size(); ++i) {
+        if (m_writes.at(i) == body && (i == 0 || m_writes.at(i - 1) != body))
+            ++count;
+    }
+    return count;
+}

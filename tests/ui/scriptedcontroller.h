@@ -25,7 +25,10 @@ public:
 
     // Bodies of the written lines in order ("$100=1800", "M190"), without framing.
     QStringList writes() const { return m_writes; }
-    int countWrites(const QString &body) const { return m_writes.count(body); }
+    // How often the panel sent body. The panel sends a line again on every tick until it has
+    // read the acknowledgement, so on a busy machine one command can arrive twice in a row: a
+    // line repeated back to back counts once (order and at-least-once is what is promised).
+    int countWrites(const QString &body) const;
     void clearWrites() { m_writes.clear(); }
     // Lines whose checksum did not match their body.
     QStringList badFrames() const { return m_badFrames; }
