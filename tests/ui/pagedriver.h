@@ -42,4 +42,13 @@ inline bool waitPage(PanelFixture &panel, const QString &objectName, int ms = 50
     return QTest::qWaitFor([&] { return panel.exists(objectName); }, ms);
 }
 
+// Checks the information box shows info, confirms it and waits until it has gone.
+inline void closeMessage(PanelFixture &panel, const QString &info)
+{
+    QTRY_VERIFY(panel.exists(QStringLiteral("showMessageBox")));
+    QCOMPARE(panel.para(QStringLiteral("m_strMessageInfo")), info);
+    QVERIFY(panel.click(QStringLiteral("boxConfirm")));
+    QTRY_VERIFY(!panel.exists(QStringLiteral("showMessageBox")));
+}
+
 } // namespace PageDriver

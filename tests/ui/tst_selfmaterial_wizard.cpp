@@ -51,13 +51,7 @@ private:
         QVERIFY(typeDigits(*panel, digits));
         QVERIFY(panel->click("key_ok"));
     }
-    void closeMessage(const QString &info)
-    {
-        QTRY_VERIFY(panel->exists("showMessageBox"));
-        QCOMPARE(panel->para("m_strMessageInfo"), info);
-        QVERIFY(panel->click("boxConfirm"));
-        QTRY_VERIFY(!panel->exists("showMessageBox"));
-    }
+    void closeMessage(const QString &info) { PageDriver::closeMessage(*panel, info); }
 
     std::unique_ptr<PanelFixture> panel;
 };

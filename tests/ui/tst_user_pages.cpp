@@ -63,13 +63,7 @@ private:
         QVERIFY(waitPage(*panel, "userDetailsPage"));
     }
     void confirmKeyboard() { QVERIFY(panel->click("textkey_#ok")); }
-    void closeMessage(const QString &info)
-    {
-        QTRY_VERIFY(panel->exists("showMessageBox"));
-        QCOMPARE(panel->para("m_strMessageInfo"), info);
-        QVERIFY(panel->click("boxConfirm"));
-        QTRY_VERIFY(!panel->exists("showMessageBox"));
-    }
+    void closeMessage(const QString &info) { PageDriver::closeMessage(*panel, info); }
 
     std::unique_ptr<PanelFixture> panel;
 };
