@@ -3,25 +3,10 @@
 #include "qmlsignal.h"
 #include "recordingboard.h"
 #include "tavrio.h"
+#include "testfiles.h"
 #include "testhome.h"
 
 #include <QtTest>
-
-namespace {
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-} // namespace
 
 // The language pack must never leave the panel without a translation: whatever goes wrong
 // while a stick file is copied, the installed file stays as it was.

@@ -4,6 +4,7 @@
 #include "qmlsignal.h"
 #include "recordingboard.h"
 #include "tavrio.h"
+#include "testfiles.h"
 #include "testhome.h"
 
 #include <QtTest>
@@ -20,20 +21,6 @@ QString para(const QString &name)
 void setPara(const QString &name, const QString &value)
 {
     GlobalPara::get_instance()->set_para(name, value);
-}
-
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 // Stands in for the process module: the serial operations the system module calls by name.

@@ -1,6 +1,7 @@
 #include "board.h"
 #include "languagepack.h"
 #include "panelfixture.h"
+#include "testfiles.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -19,20 +20,6 @@ void watchLog(QtMsgType type, const QMessageLogContext &context, const QString &
     if (message.contains(QLatin1String("openPDF")))
         g_openRequests << message;
     g_previousHandler(type, context, message);
-}
-
-void writeFile(const QString &path, const QByteArray &content = "x")
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 void collect(QQuickItem *item, const QString &prefix, QList<QQuickItem *> &found)
