@@ -6,6 +6,7 @@ that file and material names outside the program's own texts still show.
 
     make_font.py OUT.ttf SOURCE...    (@LISTFILE names a file listing sources, one a line)
 """
+import re
 import sys
 
 NOTO = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"
@@ -60,9 +61,12 @@ def collect(paths):
     for path in paths:
         try:
             with open(path, encoding="utf-8", errors="ignore") as f:
-                chars.update(f.read())
+                text = f.read()
         except OSError:
-            pass
+            continue
+        chars.update(text)
+        # Characters the sources spell as escapes ("\u26a0") are shown too.
+        chars.update(chr(int(code, 16)) for code in re.findall(r"\\u([0-9a-fA-F]{4})", text))
     return {c for c in chars if ord(c) >= 0x20}
 
 

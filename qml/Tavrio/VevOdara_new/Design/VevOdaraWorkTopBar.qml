@@ -67,7 +67,8 @@ Item {
                 width: 260 * sw
                 height: parent.height
                 verticalAlignment: Text.AlignVCenter
-                text: "\u26a0 " + qsTr("控制器无响应")
+                // Laid out only while shown.
+                text: visible ? "\u26a0 " + qsTr("控制器无响应") : ""
                 color: Theme.alarm
                 // Longer languages shrink to fit beside the values.
                 fontSizeMode: Text.HorizontalFit
