@@ -222,8 +222,6 @@ Window {
         if (errorTips[code] === undefined)
             return;
         errorCode = code;
-        errorCodeText.text = "E" + code;
-        errorTipText.text = errorTips[code];
         tErrorForm.visible = true;
     }
 
@@ -269,6 +267,9 @@ Window {
         z: 0
     }
 
+    // The overlays below build their contents when first shown, not at every start: each text
+    // size is a font of its own to prepare, which the first frame of the work screen would wait
+    // for.
     Rectangle {
         id: lock_language
         objectName: "lock_language"
@@ -279,13 +280,15 @@ Window {
         MouseArea {
             anchors.fill: parent
         }
-        Text {
+        Loader {
             anchors.centerIn: parent
-            // Laid out only while shown.
-            text: lock_language.visible ? qsTr("准备中") : ""
-            color: Theme.text
-            font.family: localFont.name
-            font.pixelSize: 60 * dShowRatio_Min
+            active: lock_language.visible
+            sourceComponent: Text {
+                text: qsTr("准备中")
+                color: Theme.text
+                font.family: localFont.name
+                font.pixelSize: 60 * dShowRatio_Min
+            }
         }
     }
 
@@ -306,47 +309,41 @@ Window {
                 }
             }
         }
-        // The frames of the two overlays are decoded when first shown, not at every start.
-        // Opaque under its frame, so the work screen does not show through the tip.
-        Rectangle {
-            width: errorPanel.width
-            height: errorPanel.height
-            anchors.centerIn: parent
-            color: Theme.boxFill
-        }
-        Image {
-            id: errorPanel
+        Loader {
             width: 640
             height: 400
             anchors.centerIn: parent
-            source: tErrorForm.visible ? "qrc:/VevOdara_new/Image/大按钮底框.png" : ""
-            Text {
-                id: errorCodeText
-                objectName: "errorCodeText"
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: 30
-                color: Theme.alarmText
-                font.family: localFont.name
-                font.pixelSize: 120
-                font.bold: true
-            }
-            Text {
-                id: errorTipText
-                objectName: "errorTipText"
-                anchors.top: errorCodeText.bottom
-                anchors.topMargin: 10
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                anchors.margins: 20
-                horizontalAlignment: Text.AlignHCenter
-                color: Theme.tip
-                wrapMode: Text.WordWrap
-                font.family: localFont.name
-                font.pixelSize: 30
-                // The longer languages shrink the tip instead of running out of the panel.
-                fontSizeMode: Text.Fit
-                minimumPixelSize: 14
+            active: tErrorForm.visible
+            sourceComponent: OverlayPanel {
+                Text {
+                    id: errorCodeText
+                    objectName: "errorCodeText"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 30
+                    text: "E" + window.errorCode
+                    color: Theme.alarmText
+                    font.family: localFont.name
+                    font.pixelSize: 120
+                    font.bold: true
+                }
+                Text {
+                    objectName: "errorTipText"
+                    anchors.top: errorCodeText.bottom
+                    anchors.topMargin: 10
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    anchors.margins: 20
+                    horizontalAlignment: Text.AlignHCenter
+                    text: window.errorTips[window.errorCode] || ""
+                    color: Theme.tip
+                    wrapMode: Text.WordWrap
+                    font.family: localFont.name
+                    font.pixelSize: 30
+                    // The longer languages shrink the tip instead of running out of the panel.
+                    fontSizeMode: Text.Fit
+                    minimumPixelSize: 14
+                }
             }
         }
     }
@@ -361,32 +358,28 @@ Window {
         MouseArea {
             anchors.fill: parent
         }
-        Rectangle {
+        Loader {
             width: 640
             height: 400
             anchors.centerIn: parent
-            color: Theme.boxFill
-        }
-        Image {
-            width: 640
-            height: 400
-            anchors.centerIn: parent
-            source: tEmergencyForm.visible ? "qrc:/VevOdara_new/Image/大按钮底框.png" : ""
-            Text {
-                objectName: "emergencyText"
-                anchors.fill: parent
-                anchors.margins: 50
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                text: tEmergencyForm.visible ? qsTr("急停") : ""
-                color: Theme.alarmText
-                wrapMode: Text.WordWrap
-                font.family: localFont.name
-                font.pixelSize: 110
-                font.bold: true
-                // "PARADA DE EMERGÊNCIA" must stay inside the frame: the words shrink to fit.
-                fontSizeMode: Text.Fit
-                minimumPixelSize: 30
+            active: tEmergencyForm.visible
+            sourceComponent: OverlayPanel {
+                Text {
+                    objectName: "emergencyText"
+                    anchors.fill: parent
+                    anchors.margins: 50
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    text: qsTr("急停")
+                    color: Theme.alarmText
+                    wrapMode: Text.WordWrap
+                    font.family: localFont.name
+                    font.pixelSize: 110
+                    font.bold: true
+                    // "PARADA DE EMERGÊNCIA" must stay inside the frame: the words shrink to fit.
+                    fontSizeMode: Text.Fit
+                    minimumPixelSize: 30
+                }
             }
         }
     }
