@@ -21,17 +21,30 @@ Rectangle {
     border.width: 2 * dShowRatio_Min
     opacity: enabled ? 1.0 : 0.35
 
+    // The largest size whose line still fits the key's height. The label starts there: fitting
+    // from labelSize down would lay it out once per size tried, each size a font of its own to
+    // prepare, and the work screen's keys would pay that at every start.
+    FontMetrics {
+        id: metrics
+        font.family: localFont.name
+        font.bold: root.bold
+        font.pixelSize: Math.max(1, root.labelSize)
+    }
+    readonly property real margin: 8 * dShowRatio_Min
+    readonly property real fittedSize: Math.max(1, Math.min(labelSize, Math.floor(labelSize * (height - 2 * margin) / metrics.height)))
+
     // A long word ("Anwendungen") shrinks to the key instead of running over its border.
     Text {
+        id: label_
         anchors.fill: parent
-        anchors.margins: 8 * dShowRatio_Min
+        anchors.margins: root.margin
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         text: root.label
         color: root.labelColor
         font.family: localFont.name
         font.bold: root.bold
-        font.pixelSize: Math.max(1, root.labelSize * (area.pressed ? 1.15 : 1.0))
+        font.pixelSize: root.fittedSize * (area.pressed ? 1.15 : 1.0)
         fontSizeMode: Text.Fit
         minimumPixelSize: 10
     }
