@@ -5,7 +5,7 @@
 //                      application menu's folder N times each and print the median time of
 //                      one show_qml call of each, in milliseconds (on the largest data the
 //                      pages meet: 30 days of records, a stick of 500 files)
-//   --phases           print how long each start-up step took
+//   --phases           print how long each start-up step took, then end at the first frame
 #include "acppmain.h"
 #include "baseparameter.h"
 #include "board.h"
@@ -106,6 +106,7 @@ int main(int argc, char *argv[])
     QElapsedTimer sinceStart;
     sinceStart.start();
     QApplication app(argc, argv);
+    const double applicationMs = sinceStart.nsecsElapsed() / 1e6;
     PrintLog::install_message_handler();
     QTranslator translator;
     Startup::prepareApplication(app, translator);
@@ -123,6 +124,8 @@ int main(int argc, char *argv[])
         if (phases)
             std::printf("phase %-10s %7.1f ms\n", name, sinceStart.nsecsElapsed() / 1e6);
     };
+    if (phases)
+        std::printf("phase %-10s %7.1f ms\n", "app", applicationMs);
     phase("toolkit");
     // The steps of ACppMain::init_all, one by one.
     ACppMain cppMain;
@@ -137,16 +140,27 @@ int main(int argc, char *argv[])
     if (!window)
         return 1;
 
+    if (phases) {
+        // When the work screen's page exists, and each frame that did not yet show it.
+        if (QQuickItem *pages = findItem(window->contentItem(), QStringLiteral("m_root")))
+            QObject::connect(pages, &QQuickItem::childrenChanged, &app, [&] { phase("page"); });
+        QObject::connect(window, &QQuickWindow::beforeSynchronizing, &app, [&] { phase("sync"); });
+    }
     bool reported = false;
     QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&] {
+        if (!reported && phases)
+            phase("swapped");
         if (reported || !workScreenComplete(window->contentItem()))
             return;
         reported = true;
         phase("frame");
         std::printf("first-frame\n");
         std::fflush(stdout);
-        if (buildRuns <= 0)
+        if (buildRuns <= 0) {
+            if (phases)
+                QTimer::singleShot(0, &app, &QCoreApplication::quit);
             return;
+        }
         QTimer::singleShot(0, &app, [&] {
             QVector<double> work, application;
             for (int i = 0; i < buildRuns; ++i) {
