@@ -12,6 +12,8 @@
 #include <QQuickWindow>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 QQuickItem *findVisible(QQuickItem *root, const QString &name)
 {
@@ -25,6 +27,17 @@ QQuickItem *findVisible(QQuickItem *root, const QString &name)
             return found;
     }
     return nullptr;
+}
+
+void collectVisible(QQuickItem *item, const QString &prefix, QList<QQuickItem *> &found)
+{
+    if (!item || !item->isVisible())
+        return;
+    if (item->objectName().startsWith(prefix))
+        found << item;
+    const auto children = item->childItems();
+    for (QQuickItem *child : children)
+        collectVisible(child, prefix, found);
 }
 } // namespace
 
@@ -93,6 +106,17 @@ bool PanelFixture::reset()
 QQuickItem *PanelFixture::item(const QString &objectName) const
 {
     return m_window ? findVisible(m_window->contentItem(), objectName) : nullptr;
+}
+
+QList<QQuickItem *> PanelFixture::rowsTopDown(const QString &prefix) const
+{
+    QList<QQuickItem *> found;
+    if (m_window)
+        collectVisible(m_window->contentItem(), prefix, found);
+    std::sort(found.begin(), found.end(), [](QQuickItem *a, QQuickItem *b) {
+        return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y();
+    });
+    return found;
 }
 
 bool PanelFixture::click(const QString &objectName)

@@ -34,6 +34,8 @@ public:
     // The visible item of that object name on the current screen, or nullptr.
     QQuickItem *item(const QString &objectName) const;
     bool exists(const QString &objectName) const { return item(objectName) != nullptr; }
+    // The visible items whose object name starts with prefix, from the top of the screen down.
+    QList<QQuickItem *> rowsTopDown(const QString &prefix) const;
     // A tap in the item's centre (false when there is no such visible item).
     bool click(const QString &objectName);
     bool press(const QString &objectName);

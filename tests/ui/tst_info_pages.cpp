@@ -8,17 +8,6 @@ namespace {
 const QString kAbout = "qrc:/VevOdara_new/Design/Application/AboutMachine/AboutMachine.qml";
 const QString kMachineTime = "qrc:/VevOdara_new/Design/Application/Setting/machinetime.qml";
 const QString kProductDate = "qrc:/VevOdara_new/Design/Application/Setting/productdate.qml";
-
-void collect(QQuickItem *item, const QString &name, QList<QQuickItem *> &found)
-{
-    if (!item || !item->isVisible())
-        return;
-    if (item->objectName() == name)
-        found << item;
-    const auto children = item->childItems();
-    for (QQuickItem *child : children)
-        collect(child, name, found);
-}
 } // namespace
 
 // The information pages as an operator meets them: the real window and modules on a temporary
@@ -83,12 +72,8 @@ void TestInfoPages::typeInto(const QString &field, const QString &keys)
 
 QStringList TestInfoPages::rowTexts(const QString &objectName, const char *property)
 {
-    QList<QQuickItem *> rows;
-    collect(panel->window()->contentItem(), objectName, rows);
-    std::sort(rows.begin(), rows.end(), [](QQuickItem *a, QQuickItem *b) {
-        return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y();
-    });
     QStringList texts;
+    const auto rows = panel->rowsTopDown(objectName);
     for (QQuickItem *row : rows)
         texts << row->property(property).toString();
     return texts;

@@ -21,17 +21,6 @@ void watchLog(QtMsgType type, const QMessageLogContext &context, const QString &
         g_openRequests << message;
     g_previousHandler(type, context, message);
 }
-
-void collect(QQuickItem *item, const QString &prefix, QList<QQuickItem *> &found)
-{
-    if (!item || !item->isVisible())
-        return;
-    if (item->objectName().startsWith(prefix))
-        found << item;
-    const auto children = item->childItems();
-    for (QQuickItem *child : children)
-        collect(child, prefix, found);
-}
 } // namespace
 
 // The USB stick page on the real window and modules; the stick is the board's stick folder in
@@ -103,12 +92,8 @@ QString TestUsbPage::stick(const QString &name) const
 // The names of the rows from top to bottom.
 QStringList TestUsbPage::rows()
 {
-    QList<QQuickItem *> found;
-    collect(panel->window()->contentItem(), "udiskRow_", found);
-    std::sort(found.begin(), found.end(), [](QQuickItem *a, QQuickItem *b) {
-        return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y();
-    });
     QStringList names;
+    const auto found = panel->rowsTopDown("udiskRow_");
     for (QQuickItem *row : found)
         names << row->property("btn_text").toString();
     return names;
