@@ -323,7 +323,7 @@ TestCase {
 
     function test_delete_segment_data() {
         return [
-            // The specification's case: segments 1, 2, 3 keep the old times of 1, 3, 4.
+            // Deleting the second of four: segments 1, 2, 3 keep the old times of 1, 3, 4.
             { tag: "2 of 4, 3 selected", count: 4, selected: 2, index: 1, times: [10, 30, 40, 0], expectedSelected: 1 },
             { tag: "the selected one, the next takes over", count: 4, selected: 1, index: 1, times: [10, 30, 40, 0], expectedSelected: 1 },
             { tag: "the selected last one of 4", count: 4, selected: 3, index: 3, times: [10, 20, 30, 0], expectedSelected: 2 },
