@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import "workmaterial.js" as M
+import "workarea.js" as W
 
 // Sets the pressing time of the single countdown or of one timer segment (1 to 999 s).
 SetPointPage {
@@ -38,12 +39,7 @@ SetPointPage {
             return;
         }
         var v = M.clampTime(M.toInt(text, 0));
-        if (nSideTimerSet === 0) {
-            M.store("m_nDestTimer", v);
-            M.store("m_nDestTimer1", v);
-        } else {
-            M.store("m_nDestTimer" + (nSideTimerSet + 1), v);
-        }
+        W.storeSegmentTime(nSideTimerSet, v, M);
         if (M.para("m_nUseSeparateCounter", "0") === "1")
             M.sendPress("set_DestTimer##" + v);
         else
