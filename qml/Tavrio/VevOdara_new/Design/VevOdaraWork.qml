@@ -240,37 +240,42 @@ Item {
             onClick: root.apply(W.switchSegmentMode(checked, M))
         }
 
-        Row {
-            id: segmentRow
-            objectName: "workSegments"
-            visible: root.segmentMode
+        // The segment keys are built when segment mode is switched on; the single countdown does
+        // not wait for them at start.
+        Loader {
             x: 18 * sw
             y: 64 * sh
             height: 54 * sh
-            spacing: 10 * sw
-            Repeater {
-                model: root.nSegmentCount
-                delegate: SegmentKey {
-                    objectName: "workSegment" + index
+            active: root.segmentMode
+            sourceComponent: Row {
+                id: segmentRow
+                objectName: "workSegments"
+                height: 54 * sh
+                spacing: 10 * sw
+                Repeater {
+                    model: root.nSegmentCount
+                    delegate: SegmentKey {
+                        objectName: "workSegment" + index
+                        width: 70 * sw
+                        height: segmentRow.height
+                        number: index + 1
+                        seconds: root.nDestCountMulti[index]
+                        selected: index === root.nCountDownID
+                        onTapped: root.apply(W.selectSegment(root, index, M))
+                        onHeld: root.askDeleteSegment(index)
+                    }
+                }
+                PanelKey {
+                    objectName: "workSegmentAdd"
+                    visible: root.nSegmentCount < root.maxSegments
                     width: 70 * sw
                     height: segmentRow.height
-                    number: index + 1
-                    seconds: root.nDestCountMulti[index]
-                    selected: index === root.nCountDownID
-                    onTapped: root.apply(W.selectSegment(root, index, M))
-                    onHeld: root.askDeleteSegment(index)
+                    radius: 8 * sm
+                    label: "+"
+                    labelSize: 32 * sm
+                    baseColor: Theme.keyNavy
+                    onActivated: root.apply(W.addSegment(root, M))
                 }
-            }
-            PanelKey {
-                objectName: "workSegmentAdd"
-                visible: root.nSegmentCount < root.maxSegments
-                width: 70 * sw
-                height: segmentRow.height
-                radius: 8 * sm
-                label: "+"
-                labelSize: 32 * sm
-                baseColor: Theme.keyNavy
-                onActivated: root.apply(W.addSegment(root, M))
             }
         }
 
