@@ -100,6 +100,9 @@ Item {
                     width: 28 * sw
                     height: 35 * sh
                     source: "qrc:/VevOdara_new/Image/湿度.png"
+                    // Decoded at the size shown, not at the picture's 96 × 96.
+                    sourceSize.width: width
+                    sourceSize.height: height
                     fillMode: Image.PreserveAspectFit
                 }
                 Text {
