@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -33,6 +34,33 @@ void syncFolder(const QString &folder)
         ::fsync(fd);
         ::close(fd);
     }
+}
+
+// Readers keep a file's parse while its size and modification time stay the same, and file
+// times advance only with the clock's tick: a file replaced within the tick its predecessor was
+// written in, by a text of the same length, would read as the old one, and the next write would
+// build on that and undo the last. The replacement is dated a millisecond after the file it
+// replaces when the clock has not moved on.
+void dateAfter(const QString &oldFile, const QString &newFile)
+{
+    struct stat before
+    {};
+    struct stat after
+    {};
+    if (::stat(QFile::encodeName(oldFile).constData(), &before) != 0 ||
+        ::stat(QFile::encodeName(newFile).constData(), &after) != 0)
+        return;
+    const qint64 oldMs = qint64(before.st_mtim.tv_sec) * 1000 + before.st_mtim.tv_nsec / 1000000;
+    const qint64 newMs = qint64(after.st_mtim.tv_sec) * 1000 + after.st_mtim.tv_nsec / 1000000;
+    if (newMs > oldMs)
+        return;
+    const qint64 ms = oldMs + 1;
+    struct timespec times[2];
+    times[0].tv_sec = 0;
+    times[0].tv_nsec = UTIME_OMIT;
+    times[1].tv_sec = time_t(ms / 1000);
+    times[1].tv_nsec = long(ms % 1000) * 1000000;
+    ::utimensat(AT_FDCWD, QFile::encodeName(newFile).constData(), times, 0);
 }
 
 // Temporaries of a writer that was cut off (power, kill) are removed once they are clearly old.
@@ -252,6 +280,7 @@ bool replaceFile(const QString &file, const QMap<QString, QString> &values)
         if (!empty.open(QIODevice::WriteOnly))
             return false;
     }
+    dateAfter(file, temporary);
     if (::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(file).constData()) !=
         0) {
         QFile::remove(temporary);

@@ -23,6 +23,7 @@ private slots:
     void survivesKillDuringWrites();
     void singleKeysOfAnyFile();
     void handWrittenListValueReadsAsText();
+    void quickRewritesOfTheSameLengthReadBack();
 };
 
 void TestParameters::roundTripAcrossRestart()
@@ -193,6 +194,25 @@ void TestParameters::handWrittenListValueReadsAsText()
     file.write("[General]\nm_strList=a,b\n");
     file.close();
     QCOMPARE(Ini::read(path, "m_strList"), QString("a,b"));
+}
+
+// File times advance in steps of a clock tick. A file rewritten within the tick it was made in,
+// with a text of the same length, must not read as it was: the second of two quick writes
+// would put the first one's key back to its old value.
+void TestParameters::quickRewritesOfTheSameLengthReadBack()
+{
+    TestHome home;
+    for (int i = 0; i < 100; ++i) {
+        const QString file = home.file(QString("quick%1.ini").arg(i));
+        QFile copy(file); // as a preset copied into place
+        QVERIFY(copy.open(QIODevice::WriteOnly));
+        copy.write("[General]\nm_nDestTemperature=100\nm_nDestTimer=60\n");
+        copy.close();
+        QVERIFY(Ini::write(file, "m_nDestTemperature", "150"));
+        QVERIFY(Ini::write(file, "m_nDestTimer", "25"));
+        QCOMPARE(Ini::read(file, "m_nDestTemperature"), QString("150"));
+        QCOMPARE(Ini::readAll(file).value("m_nDestTimer"), QString("25"));
+    }
 }
 
 int main(int argc, char **argv)
