@@ -1,9 +1,9 @@
 #include "baseparameter.h"
+#include "controllerlines.h"
 #include "inifile.h"
 #include "ptypeer.h"
 #include "qmlsignal.h"
 #include "recordingboard.h"
-#include "statusline.h"
 #include "testhome.h"
 #include "vevodaramotion.h"
 #include "vevodaraserial.h"
@@ -13,6 +13,8 @@
 #include <algorithm>
 
 #include <memory>
+
+using ControllerDouble::statusLine;
 
 namespace {
 // The bodies of the lines written, a line resent before its acknowledgement was read counted

@@ -1,9 +1,10 @@
+#include "controllerlines.h"
 #include "controllerprotocol.h"
-#include "statusline.h"
 
 #include <QtTest>
 
 using namespace ControllerProtocol;
+using ControllerDouble::statusLine;
 
 class TestProtocol : public QObject
 {

@@ -1,14 +1,16 @@
 #include "baseparameter.h"
+#include "controllerlines.h"
 #include "controllerprotocol.h"
 #include "ptypeer.h"
 #include "qmlsignal.h"
-#include "statusline.h"
 #include "testhome.h"
 #include "vevodaraserial.h"
 
 #include <QtTest>
 
 #include <memory>
+
+using ControllerDouble::statusLine;
 
 namespace {
 // "<category> <message>" of every line logged while installed.

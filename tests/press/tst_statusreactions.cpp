@@ -1,13 +1,15 @@
 #include "basemodule.h"
 #include "baseparameter.h"
+#include "controllerlines.h"
 #include "qmlsignal.h"
-#include "statusline.h"
 #include "statusreactions.h"
 #include "testhome.h"
 
 #include <QtTest>
 
 #include <memory>
+
+using ControllerDouble::statusLine;
 
 namespace {
 // Stands in for the process module: records what the reactions send it.

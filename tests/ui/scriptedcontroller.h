@@ -1,10 +1,10 @@
 #pragma once
 
+#include "controllerpty.h"
+
 #include <QMap>
 #include <QObject>
 #include <QStringList>
-
-class QSocketNotifier;
 
 // The press's controller board as a test sees it: the far end of a pseudo-terminal that
 // acknowledges every written line, answers each status request with a 13-field status line built
@@ -14,11 +14,10 @@ class ScriptedController : public QObject
     Q_OBJECT
 public:
     explicit ScriptedController(QObject *parent = nullptr);
-    ~ScriptedController() override;
 
     // Opens the pseudo-terminal; the path of the panel's end, empty on failure.
-    QString open();
-    QString portPath() const { return m_slavePath; }
+    QString open() { return m_pty.open(); }
+    QString portPath() const { return m_pty.path(); }
 
     // Register values reported in the status line (text as sent, e.g. "1789").
     void setRegister(int reg, const QString &value);
@@ -38,16 +37,10 @@ public:
     void setSilent(bool silent) { m_silent = silent; }
 
 private:
-    void readAvailable();
     void handleLine(const QByteArray &line);
-    QByteArray statusLine() const;
 
-    int m_master = -1;
-    int m_slaveKeepAlive = -1;
-    QString m_slavePath;
-    QSocketNotifier *m_notifier = nullptr;
-    QByteArray m_buffer;
-    QMap<int, QString> m_registers;
+    ControllerPty m_pty;
+    QMap<int, QByteArray> m_registers;
     QStringList m_writes;
     QStringList m_badFrames;
     int m_statusReplies = 0;

@@ -1,16 +1,14 @@
 #include "controllersim.h"
 
-#include <QSocketNotifier>
-#include <QTextStream>
+#include "controllerlines.h"
+
 #include <QTimer>
 
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
-#include <fcntl.h>
-#include <termios.h>
-#include <unistd.h>
+
+using namespace ControllerProtocol;
 
 namespace {
 constexpr int kTickMs = 100;
@@ -20,37 +18,17 @@ constexpr double kCoolPerSecond = 8;  // 0.8 °C/s
 constexpr int kLoadedCounts = 176000; // about 20 kg on the gauge
 constexpr double kKgPerCount = 0.000113392;
 
-// The controller's own check of a written line, deliberately written apart from the panel's.
-bool splitChecked(const QByteArray &line, QByteArray *body)
-{
-    const int star = line.lastIndexOf('*');
-    if (star <= 0)
-        return false;
-    bool ok = false;
-    const int claimed = line.mid(star + 1).toInt(&ok);
-    if (!ok)
-        return false;
-    unsigned char x = 0;
-    for (int i = 0; i < star; ++i)
-        x = static_cast<unsigned char>(x ^ static_cast<unsigned char>(line.at(i)));
-    *body = line.left(star);
-    return claimed == x;
-}
 } // namespace
 
 ControllerSim::ControllerSim(const Options &options, QObject *parent)
     : QObject(parent), m_opt(options)
 {
     m_clock.start();
+    m_pty.setMaxLineLength(kMaxLine);
+    connect(&m_pty, &ControllerPty::lineReceived, this, &ControllerSim::handleLine);
 }
 
-ControllerSim::~ControllerSim()
-{
-    if (m_master >= 0)
-        ::close(m_master);
-    if (m_slaveHold >= 0)
-        ::close(m_slaveHold);
-}
+ControllerSim::~ControllerSim() = default;
 
 QString ControllerSim::usage()
 {
@@ -82,28 +60,9 @@ QString ControllerSim::usage()
 
 QString ControllerSim::open()
 {
-    m_master = ::posix_openpt(O_RDWR | O_NOCTTY);
-    if (m_master < 0 || ::grantpt(m_master) != 0 || ::unlockpt(m_master) != 0)
-        return {};
-    const char *name = ::ptsname(m_master);
-    if (!name)
-        return {};
-    const QString path = QString::fromLocal8Bit(name);
-    // Holding the slave open keeps the master readable while the panel closes and reopens.
-    m_slaveHold = ::open(name, O_RDWR | O_NOCTTY);
-    if (m_slaveHold >= 0) {
-        termios t{};
-        if (::tcgetattr(m_slaveHold, &t) == 0) {
-            ::cfmakeraw(&t);
-            ::tcsetattr(m_slaveHold, TCSANOW, &t);
-        }
-    }
-    ::fcntl(m_master, F_SETFL, ::fcntl(m_master, F_GETFL) | O_NONBLOCK);
-    m_notifier = new QSocketNotifier(m_master, QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, &ControllerSim::onReadable);
-    m_writeNotifier = new QSocketNotifier(m_master, QSocketNotifier::Write, this);
-    m_writeNotifier->setEnabled(false);
-    connect(m_writeNotifier, &QSocketNotifier::activated, this, &ControllerSim::flushOut);
+    const QString path = m_pty.open();
+    if (path.isEmpty())
+        return path;
     m_physics = new QTimer(this);
     connect(m_physics, &QTimer::timeout, this, &ControllerSim::step);
     m_physics->start(kTickMs);
@@ -120,44 +79,7 @@ void ControllerSim::say(const QString &text) const
 
 void ControllerSim::send(const QByteArray &bytes)
 {
-    if (m_master < 0)
-        return;
-    // What the terminal does not take now goes as the panel reads, in order, as on a real line.
-    m_out += bytes;
-    flushOut();
-}
-
-void ControllerSim::flushOut()
-{
-    while (!m_out.isEmpty() && m_master >= 0) {
-        const ssize_t n = ::write(m_master, m_out.constData(), static_cast<size_t>(m_out.size()));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        m_out.remove(0, static_cast<int>(n));
-    }
-    if (m_writeNotifier)
-        m_writeNotifier->setEnabled(!m_out.isEmpty() && m_master >= 0);
-}
-
-void ControllerSim::onReadable()
-{
-    char buffer[512];
-    for (;;) {
-        const ssize_t n = ::read(m_master, buffer, sizeof buffer);
-        if (n <= 0)
-            break;
-        m_in.append(buffer, static_cast<int>(n));
-    }
-    int nl;
-    while ((nl = m_in.indexOf('\n')) >= 0) {
-        const QByteArray line = m_in.left(nl);
-        m_in.remove(0, nl + 1);
-        handleLine(line);
-    }
-    if (m_in.size() > kMaxLine)
-        m_in.clear();
+    m_pty.write(bytes);
 }
 
 void ControllerSim::handleLine(const QByteArray &raw)
@@ -165,14 +87,14 @@ void ControllerSim::handleLine(const QByteArray &raw)
     const QByteArray line = raw.trimmed();
     if (line.isEmpty())
         return;
-    if (line == "$?") {
+    if (ControllerDouble::isStatusRequest(line)) {
         if (m_opt.logPolls)
             say(QStringLiteral("rx $?"));
         sendStatus();
         return;
     }
     QByteArray body;
-    if (!splitChecked(line, &body)) {
+    if (!ControllerDouble::checkFrame(line, &body)) {
         say(QStringLiteral("rx-bad ") + QString::fromLatin1(line));
         if (!m_silent)
             send("err checksum\n");
@@ -196,11 +118,12 @@ void ControllerSim::acknowledge()
     if (split)
         --m_splitAcks;
     auto deliver = [this, split] {
+        const QByteArray ack(ControllerDouble::kAcknowledgement);
         if (split) {
-            send("i");
-            QTimer::singleShot(60, this, [this] { send("k\n"); });
+            send(ack.left(1));
+            QTimer::singleShot(60, this, [this, ack] { send(ack.mid(1)); });
         } else {
-            send("ik\n");
+            send(ack);
         }
     };
     if (m_opt.ackDelayMs > 0)
@@ -211,7 +134,7 @@ void ControllerSim::acknowledge()
 
 void ControllerSim::handleWrite(const QByteArray &body)
 {
-    if (body == "M190") {
+    if (body == 'M' + QByteArray::number(StartCycle)) {
         if (!m_estop) {
             m_state = 1;
             m_remaining = m_time;
@@ -220,7 +143,7 @@ void ControllerSim::handleWrite(const QByteArray &body)
         }
         return;
     }
-    if (body == "M200") {
+    if (body == 'M' + QByteArray::number(StopCycle)) {
         m_state = m_estop ? 2 : 0;
         m_remaining = 0;
         m_load = 0;
@@ -234,17 +157,17 @@ void ControllerSim::handleWrite(const QByteArray &body)
     const int reg = body.mid(1, eq - 1).toInt();
     const QByteArray value = body.mid(eq + 1);
     switch (reg) {
-    case 100:
+    case DestTemperature:
         m_dest = static_cast<int>(value.toDouble());
         m_sleeping = false;
         break;
-    case 102:
+    case DestTime:
         m_time = value.toInt();
         break;
-    case 122:
+    case ProductionCounter:
         m_counter = value.toInt();
         break;
-    case 135:
+    case Sleep:
         m_sleeping = value.toInt() == 1;
         break;
     default:
@@ -257,21 +180,20 @@ QByteArray ControllerSim::statusLine()
     const int reading =
         m_gaugeBroken ? 0
                       : m_tare + m_load + m_restLoad + static_cast<int>(m_rng.bounded(400)) - 200;
-    QByteArray line;
-    line += "$99=" + QByteArray::number(qRound(m_act));
-    line += "##$100=" + QByteArray::number(m_dest);
-    line += "##$101=" + QByteArray::number(m_destPress);
-    line += "##$102=" + QByteArray::number(m_time);
-    line += "##$103=" + QByteArray::number(m_remaining);
-    line += "##$105=" + QByteArray::number(reading, 16).toUpper();
-    line += "##$110=" + QByteArray::number(m_estop ? 2 : m_state);
-    line += "##$120=" + QByteArray::number(qRound(m_ambient));
-    line += "##$121=" + QByteArray::number(qRound(m_humidity));
-    line += "##$122=" + QByteArray::number(m_counter);
-    line += "##$135=" + QByteArray::number(m_sleeping ? 1 : 0);
-    line += "##$140=0";
-    line += "##$130=" + QByteArray::number(m_error);
-    return line + '\n';
+    return ControllerDouble::statusLine({
+        {ActTemperature, QByteArray::number(qRound(m_act))},
+        {DestTemperature, QByteArray::number(m_dest)},
+        {DestPressure, QByteArray::number(m_destPress)},
+        {DestTime, QByteArray::number(m_time)},
+        {RemainingTime, QByteArray::number(m_remaining)},
+        {PressureReading, QByteArray::number(reading, 16).toUpper()},
+        {WorkState, QByteArray::number(m_estop ? 2 : m_state)},
+        {AmbientTemperature, QByteArray::number(qRound(m_ambient))},
+        {Humidity, QByteArray::number(qRound(m_humidity))},
+        {ProductionCounter, QByteArray::number(m_counter)},
+        {Sleep, QByteArray::number(m_sleeping ? 1 : 0)},
+        {ErrorCode, QByteArray::number(m_error)},
+    });
 }
 
 void ControllerSim::sendStatus()
@@ -353,24 +275,14 @@ void ControllerSim::restart()
     m_time = 0;
     m_error = 0;
     m_sleeping = false;
-    m_in.clear();
+    m_pty.discardInput();
     say(QStringLiteral("restarted"));
 }
 
 void ControllerSim::hangUp()
 {
     say(QStringLiteral("hangup"));
-    delete m_notifier;
-    m_notifier = nullptr;
-    delete m_writeNotifier;
-    m_writeNotifier = nullptr;
-    m_out.clear();
-    if (m_master >= 0)
-        ::close(m_master);
-    m_master = -1;
-    if (m_slaveHold >= 0)
-        ::close(m_slaveHold);
-    m_slaveHold = -1;
+    m_pty.hangUp();
 }
 
 QString ControllerSim::command(const QString &text)
@@ -413,10 +325,7 @@ QString ControllerSim::command(const QString &text)
         m_noiseBytes = arg.isEmpty() ? (1 << 20) : n;
     else if (verb == QLatin1String("stall")) {
         m_stalled = on;
-        if (m_notifier)
-            m_notifier->setEnabled(!m_stalled);
-        if (!m_stalled)
-            onReadable();
+        m_pty.setReading(!m_stalled);
     } else if (verb == QLatin1String("silence"))
         m_silent = on;
     else if (verb == QLatin1String("hangup"))

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "controllerpty.h"
+
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QObject>
 #include <QRandomGenerator>
 #include <QString>
 
-class QSocketNotifier;
 class QTimer;
 
 // The controller board of the press, simulated: it answers on the master side of a
@@ -34,7 +35,6 @@ public:
     static QString usage();
 
 private:
-    void onReadable();
     void handleLine(const QByteArray &line);
     void handleWrite(const QByteArray &body);
     void acknowledge();
@@ -45,17 +45,11 @@ private:
     void finishCycle();
     void hangUp();
     void restart();
-    void flushOut();
     void say(const QString &text) const;
 
     Options m_opt;
-    int m_master = -1;
-    int m_slaveHold = -1;
-    QSocketNotifier *m_notifier = nullptr;
-    QSocketNotifier *m_writeNotifier = nullptr;
-    QByteArray m_out; // bytes the terminal did not take yet, in order
+    ControllerPty m_pty;
     QTimer *m_physics = nullptr;
-    QByteArray m_in;
     QElapsedTimer m_clock;
     QRandomGenerator m_rng{20261211};
 
