@@ -384,8 +384,10 @@ Window {
         }
     }
 
-    // The keyboards are built the first time they are wanted, not at start.
+    // The keyboards are built the first time they are wanted, not at start; they are named by
+    // address so that even their documents are read only then.
     Loader {
+        id: keyBoardLoader
         z: 30
         anchors.centerIn: parent
         width: m_para.keyboard_width
@@ -393,16 +395,20 @@ Window {
         visible: m_para.isShowMoveKeyBoard && m_para.enableShowMoveKeyBoard
         active: false
         onVisibleChanged: if (visible) active = true
-        sourceComponent: NumericKeypad {
-            id: keyBoard
-            objectName: "keyBoard"
-            anchors.fill: parent
-            onVisibleChanged: select_all()
-            Component.onCompleted: select_all()
+        source: "qrc:/Module/NumericKeypad.qml"
+        onLoaded: {
+            item.objectName = "keyBoard";
+            item.select_all();
+        }
+        Connections {
+            target: keyBoardLoader.item
+            ignoreUnknownSignals: true
+            onVisibleChanged: keyBoardLoader.item.select_all()
         }
     }
 
     Loader {
+        id: funckeyBoardLoader
         z: 30
         anchors.centerIn: parent
         width: m_para.keyboard_width
@@ -410,12 +416,15 @@ Window {
         visible: m_para.isShowFuncKeyBoard
         active: false
         onVisibleChanged: if (visible) active = true
-        sourceComponent: FunctionKeyboard {
-            id: funckeyBoard
-            objectName: "funckeyBoard"
-            anchors.fill: parent
-            onVisibleChanged: select_all()
-            Component.onCompleted: select_all()
+        source: "qrc:/Module/FunctionKeyboard.qml"
+        onLoaded: {
+            item.objectName = "funckeyBoard";
+            item.select_all();
+        }
+        Connections {
+            target: funckeyBoardLoader.item
+            ignoreUnknownSignals: true
+            onVisibleChanged: funckeyBoardLoader.item.select_all()
         }
     }
 
