@@ -50,11 +50,12 @@ void dateAfter(const QString &oldFile, const QString &newFile)
     if (::stat(QFile::encodeName(oldFile).constData(), &before) != 0 ||
         ::stat(QFile::encodeName(newFile).constData(), &after) != 0)
         return;
-    const qint64 oldMs = qint64(before.st_mtim.tv_sec) * 1000 + before.st_mtim.tv_nsec / 1000000;
-    const qint64 newMs = qint64(after.st_mtim.tv_sec) * 1000 + after.st_mtim.tv_nsec / 1000000;
-    if (newMs > oldMs)
+    auto milliseconds = [](const struct stat &st) {
+        return qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
+    };
+    if (milliseconds(after) > milliseconds(before))
         return;
-    const qint64 ms = oldMs + 1;
+    const qint64 ms = milliseconds(before) + 1;
     struct timespec times[2];
     times[0].tv_sec = 0;
     times[0].tv_nsec = UTIME_OMIT;

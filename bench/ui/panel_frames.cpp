@@ -120,12 +120,13 @@ int main(int argc, char *argv[])
         fillPageData();
 
     const bool phases = args.contains(QStringLiteral("--phases"));
-    auto phase = [&](const char *name) {
+    // A step's end, now or at the time given.
+    auto phase = [&](const char *name, double ms = -1) {
         if (phases)
-            std::printf("phase %-10s %7.1f ms\n", name, sinceStart.nsecsElapsed() / 1e6);
+            std::printf("phase %-10s %7.1f ms\n", name,
+                        ms >= 0 ? ms : sinceStart.nsecsElapsed() / 1e6);
     };
-    if (phases)
-        std::printf("phase %-10s %7.1f ms\n", "app", applicationMs);
+    phase("app", applicationMs);
     phase("toolkit");
     // The steps of ACppMain::init_all, one by one.
     ACppMain cppMain;

@@ -35,7 +35,6 @@ Rectangle {
 
     // A long word ("Anwendungen") shrinks to the key instead of running over its border.
     Text {
-        id: label_
         anchors.fill: parent
         anchors.margins: root.margin
         horizontalAlignment: Text.AlignHCenter
