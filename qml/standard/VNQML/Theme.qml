@@ -88,6 +88,20 @@ QtObject {
     readonly property real labelSize: 14 // check boxes, fields and buttons of panel pages
     readonly property real tileSize: 14 // tile captions of the application menu
 
+    // The work screen keeps to six sizes and weights: it is what every start shows first, and
+    // each size, bold or regular, is a font the panel prepares before that first frame.
+    readonly property real workCaptionSize: 18 // captions of the bottom bar's boxes
+    readonly property real workStatusSize: 25 // status bar, segment switch
+    readonly property real workLabelSize: 30 // panel labels, material name; bold: key labels
+    readonly property real workValueSize: 36 // bold: pressure level, set-point, unit, counter
+    readonly property real workDigitsSize: 112 // bold: actual temperature and countdown
+
+    // The panel font's line height is at most this many pixels per pixel of text size, plus
+    // lineHeightSlack (its ascent and descent are each rounded up to whole pixels). Keys fit
+    // their labels with it instead of preparing a font for every size they try.
+    readonly property real lineHeightRatio: 1.448
+    readonly property real lineHeightSlack: 2
+
     // --- metrics --------------------------------------------------------------------------
 
     // List frame: title box and back key.

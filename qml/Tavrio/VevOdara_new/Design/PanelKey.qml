@@ -21,17 +21,11 @@ Rectangle {
     border.width: 2 * dShowRatio_Min
     opacity: enabled ? 1.0 : 0.35
 
-    // The largest size whose line still fits the key's height. The label starts there: fitting
-    // from labelSize down would lay it out once per size tried, each size a font of its own to
-    // prepare, and the work screen's keys would pay that at every start.
-    FontMetrics {
-        id: metrics
-        font.family: localFont.name
-        font.bold: root.bold
-        font.pixelSize: Math.max(1, root.labelSize)
-    }
-    readonly property real margin: 8 * dShowRatio_Min
-    readonly property real fittedSize: Math.max(1, Math.min(labelSize, Math.floor(labelSize * (height - 2 * margin) / metrics.height)))
+    // The largest size whose line still fits the key's height, from the font's line height per
+    // pixel of size: measuring the font at labelSize would prepare a font of that size for
+    // every key, and the work screen's first frame would wait for each of them.
+    readonly property real margin: 5 * dShowRatio_Min
+    readonly property real fittedSize: Math.max(1, Math.min(labelSize, Math.floor((height - 2 * margin - Theme.lineHeightSlack) / Theme.lineHeightRatio)))
 
     // A long word ("Anwendungen") shrinks to the key instead of running over its border.
     Text {

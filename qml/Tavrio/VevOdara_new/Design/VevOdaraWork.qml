@@ -117,7 +117,7 @@ Item {
                 text: qsTr("设定:")
                 color: Theme.textSoft
                 font.family: localFont.name
-                font.pixelSize: 28 * sm
+                font.pixelSize: Theme.workLabelSize * sm
             }
             Text {
                 objectName: "workDestTemp"
@@ -128,7 +128,7 @@ Item {
                 color: Theme.text
                 font.family: localFont.name
                 font.bold: true
-                font.pixelSize: 40 * sm
+                font.pixelSize: Theme.workValueSize * sm
             }
             MouseArea {
                 id: stripArea
@@ -148,7 +148,7 @@ Item {
             color: Theme.alarm
             font.family: localFont.name
             font.bold: true
-            font.pixelSize: 112 * sm
+            font.pixelSize: Theme.workDigitsSize * sm
         }
         Text {
             id: actualUnit
@@ -158,7 +158,8 @@ Item {
             text: M.unitSign(root.curUnit)
             color: Theme.alarm
             font.family: localFont.name
-            font.pixelSize: 36 * sm
+            font.bold: true
+            font.pixelSize: Theme.workValueSize * sm
         }
 
         RateBar {
@@ -217,7 +218,7 @@ Item {
             text: qsTr("时间:")
             color: Theme.textSoft
             font.family: localFont.name
-            font.pixelSize: 28 * sm
+            font.pixelSize: Theme.workLabelSize * sm
         }
 
         Text {
@@ -227,7 +228,7 @@ Item {
             text: qsTr("分段计时")
             color: Theme.text
             font.family: localFont.name
-            font.pixelSize: 22 * sm
+            font.pixelSize: Theme.workStatusSize * sm
         }
         SegmentCheck {
             id: segmentBox
@@ -288,7 +289,7 @@ Item {
             color: Theme.accentSky
             font.family: localFont.name
             font.bold: true
-            font.pixelSize: (root.segmentMode ? 62 : 112) * sm
+            font.pixelSize: (root.segmentMode ? 62 : Theme.workDigitsSize) * sm
         }
 
         RateBar {

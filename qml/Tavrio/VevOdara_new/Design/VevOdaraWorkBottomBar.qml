@@ -34,7 +34,7 @@ Item {
         height: parent.height - 16 * sh
         enabled: !root.running
         label: qsTr("应用")
-        labelSize: 30 * sm
+        labelSize: Theme.workLabelSize * sm
         onActivated: {
             M.setPara("m_lastUserName", M.userName());
             M.setPara("m_strlastMaterialSelName", M.materialName());
@@ -52,7 +52,7 @@ Item {
         width: 185 * sw
         height: parent.height - 16 * sh
         label: qsTr("启动")
-        labelSize: 34 * sm
+        labelSize: Theme.workValueSize * sm
         baseColor: Theme.goPressed
         pressedColor: Theme.go
         onActivated: {
@@ -68,7 +68,7 @@ Item {
         height: startKey.height
         visible: !startKey.visible
         label: qsTr("停止")
-        labelSize: 34 * sm
+        labelSize: Theme.workValueSize * sm
         baseColor: Theme.stopKey
         pressedColor: Theme.stopKeyPressed
         onActivated: {
@@ -95,7 +95,7 @@ Item {
             text: qsTr("产量")
             color: Theme.textSoft
             font.family: localFont.name
-            font.pixelSize: 18 * sm
+            font.pixelSize: Theme.workCaptionSize * sm
         }
         Text {
             objectName: "workCounter"
@@ -106,7 +106,7 @@ Item {
             color: Theme.text
             font.family: localFont.name
             font.bold: true
-            font.pixelSize: 36 * sm
+            font.pixelSize: Theme.workValueSize * sm
         }
         MouseArea {
             id: counterArea
@@ -133,7 +133,7 @@ Item {
             text: qsTr("材质")
             color: Theme.textSoft
             font.family: localFont.name
-            font.pixelSize: 18 * sm
+            font.pixelSize: Theme.workCaptionSize * sm
         }
         Text {
             objectName: "workMaterialName"
@@ -146,7 +146,7 @@ Item {
             text: root.materialText
             color: Theme.text
             font.family: localFont.name
-            font.pixelSize: 30 * sm
+            font.pixelSize: Theme.workLabelSize * sm
         }
         MouseArea {
             id: materialArea

@@ -59,7 +59,7 @@ Item {
                 verticalAlignment: Text.AlignVCenter
                 color: Theme.text
                 font.family: localFont.name
-                font.pixelSize: 25 * sm
+                font.pixelSize: Theme.workStatusSize * sm
             }
             Text {
                 objectName: "workNoAnswer"
@@ -74,8 +74,9 @@ Item {
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: 14 * sm
                 font.family: localFont.name
-                font.bold: true
-                font.pixelSize: 25 * sm
+                // Bold only while shown: a hidden bold text would still prepare its font.
+                font.bold: visible
+                font.pixelSize: Theme.workStatusSize * sm
             }
             Text {
                 id: ambient
@@ -88,7 +89,7 @@ Item {
                 text: root.noAnswer ? "--" : root.ambientText
                 color: Theme.text
                 font.family: localFont.name
-                font.pixelSize: 25 * sm
+                font.pixelSize: Theme.workStatusSize * sm
             }
             Item {
                 visible: M.para("m_nEnableHumidy", "1") !== "0"
@@ -114,7 +115,7 @@ Item {
                     text: root.noAnswer ? "--" : root.humidityText
                     color: Theme.text
                     font.family: localFont.name
-                    font.pixelSize: 25 * sm
+                    font.pixelSize: Theme.workStatusSize * sm
                 }
             }
         }
@@ -136,7 +137,7 @@ Item {
             text: qsTr("压力")
             color: Theme.textSoft
             font.family: localFont.name
-            font.pixelSize: 25 * sm
+            font.pixelSize: Theme.workStatusSize * sm
         }
         Text {
             id: pressure
@@ -149,7 +150,7 @@ Item {
             color: Theme.text
             font.family: localFont.name
             font.bold: true
-            font.pixelSize: 36 * sm
+            font.pixelSize: Theme.workValueSize * sm
         }
     }
 }
