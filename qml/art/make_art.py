@@ -260,12 +260,6 @@ def blend(arr, colour, amount):
     return arr * (1 - a) + c * a
 
 
-def add_noise(arr, seed, amount=1.2):
-    import numpy as np
-    rng = np.random.default_rng(seed)
-    return arr + rng.normal(0, amount, arr.shape[:2])[:, :, None]
-
-
 def wall_1():
     """Deep navy with soft diagonal light beams: the default."""
     import numpy as np
@@ -276,7 +270,7 @@ def wall_1():
         arr = blend(arr, "#3d8bff", amt * np.exp(-d ** 2))
     glow = np.exp(-(((x - 640) / 260) ** 2 + ((y - 80) / 180) ** 2))
     arr = blend(arr, "#2f6fe0", 0.28 * glow)
-    return add_noise(vignette(arr), 1)
+    return vignette(arr)
 
 
 def wall_2():
@@ -297,7 +291,7 @@ def wall_2():
     fade = np.exp(-(((x - 200) / 420) ** 2 + ((y - 380) / 300) ** 2))
     arr = blend(arr, "#27c6d9", 0.35 * line * fade)
     arr = blend(arr, "#1a8fb0", 0.25 * np.exp(-(((x - 150) / 300) ** 2 + ((y - 420) / 200) ** 2)))
-    return add_noise(vignette(arr), 2)
+    return vignette(arr)
 
 
 def wall_3():
@@ -313,7 +307,7 @@ def wall_3():
         d = np.sqrt((x - cx) ** 2 + (y - cy) ** 2) / rr
         disc = np.clip(1.2 - d, 0, 1) ** 1.5
         arr = blend(arr, col, rnd.uniform(0.08, 0.22) * disc)
-    return add_noise(vignette(arr), 3)
+    return vignette(arr)
 
 
 def wall_4():
@@ -328,7 +322,7 @@ def wall_4():
         amt = np.exp(-d ** 2) * (0.55 - k * 0.06)
         arr = blend(arr, "#ff7a1a" if k % 2 == 0 else "#ffb347", amt)
     arr = blend(arr, "#ff5a00", 0.25 * np.exp(-(((x - 400) / 380) ** 2 + ((y - 470) / 120) ** 2)))
-    return add_noise(vignette(arr, 0.5), 4)
+    return vignette(arr, 0.5)
 
 
 def wall_5():
@@ -342,7 +336,7 @@ def wall_5():
     arr = arr + 7 * streaks[:, :, None]
     sheen = np.exp(-(((x + y * 0.6) - 520) / 200) ** 2)
     arr = blend(arr, "#b8d4f0", 0.22 * sheen)
-    return add_noise(vignette(arr, 0.5), 5)
+    return vignette(arr, 0.5)
 
 
 def wall_6():
@@ -354,7 +348,7 @@ def wall_6():
         c = 120 + k * 70 + 40 * np.sin(x / 130.0 + k * 1.3)
         d = (y - c) / (26 + 6 * k)
         arr = blend(arr, "#19c5a0" if k % 2 else "#0f8f8a", 0.22 * np.exp(-d ** 2))
-    return add_noise(vignette(arr), 6)
+    return vignette(arr)
 
 
 def wall_7():
@@ -380,7 +374,7 @@ def wall_7():
                 col = tuple(int(v * light + 30 * light) for v in base)
                 d.polygon(tri, fill=col)
     arr = np.array(img, dtype=float)
-    return add_noise(vignette(arr), 7)
+    return vignette(arr)
 
 
 def bk_0():
@@ -389,10 +383,19 @@ def bk_0():
     x, y = grid()
     arr = vertical_gradient(W, H, "#0b1e44", "#020816")
     arr = blend(arr, "#1d4a9a", 0.22 * np.exp(-(((x - 400) / 420) ** 2 + ((y + 40) / 220) ** 2)))
-    return add_noise(vignette(arr, 0.35), 0)
+    return vignette(arr, 0.35)
 
 
 WALL_FUNCS = [wall_1, wall_2, wall_3, wall_4, wall_5, wall_6, wall_7]
+
+
+def wallpaper(draw):
+    """A full-screen picture as 256 colours, error-diffused: the diffusion breaks up the bands a
+    gradient would show, and the panel decodes a third of the bytes of a true-colour picture
+    (the work screen's first frame waits for its wallpaper)."""
+    from PIL import Image
+    return to_image(draw()).convert("RGB").quantize(
+        colors=256, method=Image.Quantize.MEDIANCUT, dither=Image.Dither.FLOYDSTEINBERG)
 
 
 PREFIX = ""
@@ -416,9 +419,9 @@ def make(outdir):
             for stem, (glyph, top, bottom) in TILES.items()]
     jobs += [(rel, lambda g=glyph, c=colour, s=size: draw_glyph(g, s, c))
              for rel, (glyph, colour, size) in GLYPHS.items()]
-    jobs += [(rel, lambda f=func: to_image(f()).convert("RGB")) for rel, func in zip(WALLPAPERS, WALL_FUNCS)]
+    jobs += [(rel, lambda f=func: wallpaper(f)) for rel, func in zip(WALLPAPERS, WALL_FUNCS)]
     jobs += [
-        (IMG + "bk_0.png", lambda: to_image(bk_0()).convert("RGB")),
+        (IMG + "bk_0.png", lambda: wallpaper(bk_0)),
         (IMG + "大按钮底框.png", panel_frame),
         (IMG + "键盘按钮.png", key_face),
         (IMG + "冒号.png", colon),
