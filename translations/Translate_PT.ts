@@ -217,6 +217,13 @@
     </message>
 </context>
 <context>
+    <name>EmergencyOverlay</name>
+    <message>
+        <source>急停</source>
+        <translation>PARADA DE EMERGÊNCIA</translation>
+    </message>
+</context>
+<context>
     <name>InstructionPage</name>
     <message>
         <source>操作指南</source>
@@ -270,7 +277,7 @@
     </message>
 </context>
 <context>
-    <name>ModalBox</name>
+    <name>ModalBoxPanel</name>
     <message>
         <source>取消</source>
         <translation>Cancelar</translation>
@@ -1043,10 +1050,6 @@
     <message>
         <source>准备中</source>
         <translation>Preparando</translation>
-    </message>
-    <message>
-        <source>急停</source>
-        <translation>PARADA DE EMERGÊNCIA</translation>
     </message>
     <message>
         <source>该功能暂未开放，敬请期待。</source>

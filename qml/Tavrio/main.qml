@@ -267,9 +267,10 @@ Window {
         z: 0
     }
 
-    // The overlays below build their contents when first shown, not at every start: each text
-    // size is a font of its own to prepare, which the first frame of the work screen would wait
-    // for.
+    // The overlays below build their contents when first shown, not at every start, and the
+    // error and emergency panels are named by address so that even their documents are read
+    // only then: each text size is a font of its own to prepare, and each document one more for
+    // the type loader, which the first frame of the work screen would wait for.
     Rectangle {
         id: lock_language
         objectName: "lock_language"
@@ -314,37 +315,7 @@ Window {
             height: 400
             anchors.centerIn: parent
             active: tErrorForm.visible
-            sourceComponent: OverlayPanel {
-                Text {
-                    id: errorCodeText
-                    objectName: "errorCodeText"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    y: 30
-                    text: "E" + window.errorCode
-                    color: Theme.alarmText
-                    font.family: localFont.name
-                    font.pixelSize: 120
-                    font.bold: true
-                }
-                Text {
-                    objectName: "errorTipText"
-                    anchors.top: errorCodeText.bottom
-                    anchors.topMargin: 10
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.bottom: parent.bottom
-                    anchors.margins: 20
-                    horizontalAlignment: Text.AlignHCenter
-                    text: window.errorTips[window.errorCode] || ""
-                    color: Theme.tip
-                    wrapMode: Text.WordWrap
-                    font.family: localFont.name
-                    font.pixelSize: 30
-                    // The longer languages shrink the tip instead of running out of the panel.
-                    fontSizeMode: Text.Fit
-                    minimumPixelSize: 14
-                }
-            }
+            source: "qrc:/Dialog/ErrorOverlay.qml"
         }
     }
 
@@ -363,24 +334,7 @@ Window {
             height: 400
             anchors.centerIn: parent
             active: tEmergencyForm.visible
-            sourceComponent: OverlayPanel {
-                Text {
-                    objectName: "emergencyText"
-                    anchors.fill: parent
-                    anchors.margins: 50
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    text: qsTr("急停")
-                    color: Theme.alarmText
-                    wrapMode: Text.WordWrap
-                    font.family: localFont.name
-                    font.pixelSize: 110
-                    font.bold: true
-                    // "PARADA DE EMERGÊNCIA" must stay inside the frame: the words shrink to fit.
-                    fontSizeMode: Text.Fit
-                    minimumPixelSize: 30
-                }
-            }
+            source: "qrc:/Dialog/EmergencyOverlay.qml"
         }
     }
 
