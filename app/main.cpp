@@ -1,5 +1,6 @@
 #include "acppmain.h"
 #include "baseparameter.h"
+#include "fontwarmup.h"
 #include "printlog.h"
 #include "startup.h"
 
@@ -43,18 +44,21 @@ void quitOnTerminate(QCoreApplication &app)
 
 int main(int argc, char *argv[])
 {
+    FontWarmUp fontConfiguration(FontWarmUp::Configuration);
     // No high-DPI scaling: the screens scale themselves and expect the window in physical pixels
     // of the 800 x 480 panel.
     QApplication app(argc, argv);
     PrintLog::install_message_handler();
     quitOnTerminate(app);
     QTranslator translator;
+    fontConfiguration.wait();
     Startup::prepareApplication(app, translator);
 
     int code = 0;
     {
         ACppMain cppMain;
         cppMain.init_all();
+        FontWarmUp fontDatabase(FontWarmUp::Database);
         code = app.exec();
     }
     GlobalPara::get_instance()->save();

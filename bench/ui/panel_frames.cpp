@@ -9,6 +9,7 @@
 #include "acppmain.h"
 #include "baseparameter.h"
 #include "board.h"
+#include "fontwarmup.h"
 #include "paths.h"
 #include "printlog.h"
 #include "startup.h"
@@ -105,10 +106,12 @@ int main(int argc, char *argv[])
 {
     QElapsedTimer sinceStart;
     sinceStart.start();
+    FontWarmUp fontConfiguration(FontWarmUp::Configuration);
     QApplication app(argc, argv);
     const double applicationMs = sinceStart.nsecsElapsed() / 1e6;
     PrintLog::install_message_handler();
     QTranslator translator;
+    fontConfiguration.wait();
     Startup::prepareApplication(app, translator);
     const QStringList args = app.arguments();
     const int buildRuns =
@@ -136,6 +139,7 @@ int main(int argc, char *argv[])
     cppMain._start_thread();
     phase("init");
     cppMain._init_window();
+    FontWarmUp fontDatabase(FontWarmUp::Database);
     phase("window");
     auto *window = qobject_cast<QQuickWindow *>(cppMain._engine->rootObjects().value(0));
     if (!window)

@@ -1,10 +1,13 @@
 #include "acppmain.h"
 #include "appresources.h"
 #include "baseparameter.h"
+#include "fontwarmup.h"
 #include "inifile.h"
 #include "startup.h"
 #include "testhome.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QTranslator>
@@ -18,6 +21,7 @@ private slots:
     void languageTable();
     void translationFolderBesideExecutable();
     void fontFolderRule();
+    void fontWarmUpBesideFontUse();
     void applicationObject();
     void reloadSoftRestartsWithSameArguments();
 };
@@ -81,6 +85,24 @@ void TestStartup::fontFolderRule()
     QDir().mkpath(home.file("Fonts"));
     QCOMPARE(Startup::fontsFolder(), home.file("Fonts/"));
     QVERIFY(!Startup::installApplicationFont()); // an empty folder keeps the default font
+}
+
+void TestStartup::fontWarmUpBesideFontUse()
+{
+    // The database is filled on the other thread while this one adds the application font (which
+    // empties the database again) and lays out text: neither waits forever, and the font is there.
+    TestHome home;
+    FontWarmUp configuration(FontWarmUp::Configuration);
+    configuration.wait();
+    FontWarmUp database(FontWarmUp::Database);
+    QVERIFY(Startup::installApplicationFont());
+    const QString family = QGuiApplication::font().family();
+    QFont font(family);
+    font.setPixelSize(30);
+    QVERIFY(QFontMetrics(font).horizontalAdvance(QStringLiteral("设定: 180")) > 0);
+    database.wait();
+    QCOMPARE(QFontInfo(font).family(), family);
+    QVERIFY(QFontDatabase().families().contains(family));
 }
 
 void TestStartup::applicationObject()
