@@ -12,12 +12,19 @@
 #include <QDebug>
 #include <QProcess>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QThread>
 
 namespace {
 ACppMain::ProcessStarter g_starter;
+
+QUrl windowUrl()
+{
+    return QUrl(QStringLiteral("qrc:/main.qml"));
 }
+const char kWindowPrefetch[] = "windowPrefetch";
+} // namespace
 
 void ACppMain::set_process_starter(ProcessStarter starter)
 {
@@ -27,6 +34,13 @@ void ACppMain::set_process_starter(ProcessStarter starter)
 ACppMain::ACppMain(const QString &name) : BaseCppMain(name)
 {
     _engine = new QQmlApplicationEngine();
+    // The engine's loader thread reads the window's documents, and the plugins and modules they
+    // import, on the second core while the modules are created and started: loading the window
+    // then only waits for what is left. Reading needs the import path, not the context objects.
+    // "qrc:///" is where `import VNQML 1.0` finds the component library.
+    _engine->addImportPath(QStringLiteral("qrc:///"));
+    auto *prefetch = new QQmlComponent(_engine, windowUrl(), QQmlComponent::Asynchronous, _engine);
+    prefetch->setObjectName(QLatin1String(kWindowPrefetch));
     qDebug().noquote() << "ACppMain Construct --- ID" << name;
 }
 
@@ -65,8 +79,11 @@ void ACppMain::_init_window()
     context->setContextProperty(QStringLiteral("cpp_tool"), _cpp_tool);
     context->setContextProperty(QStringLiteral("cpp_signal"), m_trans);
     context->setContextProperty(QStringLiteral("cpp_log"), m_log);
-    _engine->addImportPath(QStringLiteral("qrc:///"));
-    _engine->load(QUrl(QStringLiteral("qrc:/main.qml")));
+    // The import path of the component library was set at construction, for the early read.
+    _engine->load(windowUrl());
+    // The window holds what it needs of the read documents.
+    delete _engine->findChild<QQmlComponent *>(QLatin1String(kWindowPrefetch),
+                                               Qt::FindDirectChildrenOnly);
 }
 
 void ACppMain::reloadSoft()

@@ -23,6 +23,7 @@ private slots:
     void fontFolderRule();
     void fontWarmUpBesideFontUse();
     void applicationObject();
+    void destroyedWhileWindowIsRead();
     void reloadSoftRestartsWithSameArguments();
 };
 
@@ -122,6 +123,16 @@ void TestStartup::applicationObject()
     QCOMPARE(main.modules().at(2)->module_name(), QString("VevOdaraMotion"));
     QCOMPARE(main._engine->rootObjects().size(), 1);
     BaseModule::deliver("cpp_main", "Qml##anything"); // dropped
+}
+
+void TestStartup::destroyedWhileWindowIsRead()
+{
+    // The window's documents are read from construction on; an application object that ends
+    // before opening its window ends cleanly while the read is still under way.
+    TestHome home;
+    AppResources::init();
+    for (int i = 0; i < 3; ++i)
+        ACppMain unopened;
 }
 
 void TestStartup::reloadSoftRestartsWithSameArguments()
