@@ -185,10 +185,16 @@ Window {
         }
         show_qml(workFrameUrl, m_root);
         wallpaperPrefetch.source = "";
+        workFramePrefetch = null;
     }
+
+    // The work frame's documents, read on the engine's loader thread while the window shows its
+    // first frame and the start timer runs; show_qml then finds them read. Dropped once shown.
+    property Component workFramePrefetch: null
 
     Component.onCompleted: {
         compute_ratios();
+        workFramePrefetch = Qt.createComponent(workFrameUrl, Component.Asynchronous);
         startTimer.start();
         send_cmd("tavrio", "Qml##SetBright##" + para("m_nBright", "100"));
     }

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import VNQML 1.0
+import "Design"
 
 // The work frame: background picture, status bar, work area and bottom bar.
 Rectangle {
@@ -26,31 +27,27 @@ Rectangle {
         fillMode: Image.PreserveAspectCrop
     }
 
-    Loader {
+    // The bars are parts of this document's type, not addresses: reading the work frame reads
+    // them too, which the window does ahead of time on the engine's loader thread.
+    VevOdaraWorkTopBar {
         id: topBar
-        objectName: "workTopBar"
         x: 0
         y: 0
         width: parent.width
         height: 90 * dShowRatio_H
-        source: "qrc:/VevOdara_new/Design/VevOdaraWorkTopBar.qml"
     }
-    Loader {
+    VevOdaraWork {
         id: workArea
-        objectName: "workArea"
         x: 0
         y: topBar.height + 1 * dShowRatio_Min
         width: parent.width
         height: bottomBar.y - y
-        source: "qrc:/VevOdara_new/Design/VevOdaraWork.qml"
     }
-    Loader {
+    VevOdaraWorkBottomBar {
         id: bottomBar
-        objectName: "workBottomBar"
         x: 0
         width: parent.width
         height: 90 * dShowRatio_H
         y: parent.height - height - 5 * dShowRatio_H
-        source: "qrc:/VevOdara_new/Design/VevOdaraWorkBottomBar.qml"
     }
 }
