@@ -176,6 +176,17 @@ bool SimulatedBoard::writeDevice(const QString &path, const QByteArray &value)
 
 QString SimulatedBoard::path(const QString &boardPath) const
 {
+    // The installed panel's folders are the ones this panel uses (its Language, Config, ...),
+    // so that what acts on them (a language pack, an update) acts where the panel reads.
+    const QString install = BoardPaths::installFolder() + '/';
+    if (boardPath.startsWith(install) && boardPath.size() > install.size()) {
+        const QString rest = boardPath.mid(install.size());
+        const int slash = rest.indexOf(QLatin1Char('/'));
+        const QString folder = Paths::dataFolder(slash < 0 ? rest : rest.left(slash));
+        return slash < 0 ? folder.chopped(1) : folder + rest.mid(slash + 1);
+    }
+    if (boardPath == BoardPaths::installFolder())
+        return Paths::dataRoot().chopped(1);
     // Only the board's own folders are mapped; the project's folders are already real.
     static const QStringList mapped = {BoardPaths::home(), BoardPaths::usbStick(),
                                        QStringLiteral("/root"), QStringLiteral("/dev"),

@@ -35,7 +35,6 @@ QString withoutTrailingSlash(QString path)
     return path;
 }
 
-// A global parameter of another table than "General" is stored as "<table>/<name>".
 // Whether a value of a pack may be taken. A pack comes from a USB stick and may have been
 // prepared: values that the panel turns into file or folder names must be plain names, the
 // material index a slot or self-material number, and the stick's folder is this panel's own.
@@ -54,6 +53,15 @@ bool importable(const QString &key, const QString &value)
     return key != QLatin1String("m_strUDiskPath");
 }
 
+// A pack key may carry table prefixes ("General/m_curUserName", written "General\..." in the
+// file); whichever table it lands in, the name it is read by is the part after the last one.
+// The filter and the pack's special keys judge that name, so no prefix takes a value past them.
+QString bareName(const QString &key)
+{
+    return key.mid(key.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+// A global parameter of another table than "General" is stored as "<table>/<name>".
 void splitTable(const QString &key, QString *table, QString *name)
 {
     const int slash = key.indexOf(QLatin1Char('/'));
@@ -155,20 +163,21 @@ void ParamPacks::importSubFile_para(const QString &ini_file, const QMap<QString,
         if (!it.key().startsWith(prefix))
             continue;
         const QString key = it.key().mid(prefix.size());
-        if (!importable(key, it.value())) {
+        const QString bare = bareName(key);
+        if (!importable(bare, it.value())) {
             qCWarning(lcParamMge) << "pack value not taken:" << it.key() << it.value();
             continue;
         }
         if (ini_file == kGlobalIni) {
             // The language of the panel's own screens is never taken from another panel.
-            if (key == QLatin1String("m_nPCLanguage"))
+            if (bare == QLatin1String("m_nPCLanguage"))
                 continue;
             QString table, name;
             splitTable(key, &table, &name);
             m_ctx.module.set_ini_para(name, it.value(), table);
         } else if (ini_file == kModuleIni) {
-            if (key == QLatin1String("m_strMaterialName") &&
-                !m_ctx.module.get_local_para(key).isEmpty())
+            if (bare == QLatin1String("m_strMaterialName") &&
+                !m_ctx.module.get_local_para(bare).isEmpty())
                 continue;
             m_ctx.module.set_local_para(key, it.value());
         } else if (ini_file == kGlueIni) {

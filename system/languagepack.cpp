@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTranslator>
 
 #include <cerrno>
 #include <cstdio>
@@ -48,46 +49,82 @@ bool LanguagePack::isPlainFileName(const QString &name)
            !name.contains(QChar(0));
 }
 
+bool LanguagePack::isTranslation(const QString &file)
+{
+    // The bytes are loaded as they are: QTranslator::load(name) would also try other names
+    // derived from this one.
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray data = in.readAll();
+    QTranslator translator;
+    return translator.load(reinterpret_cast<const uchar *>(data.constData()), data.size());
+}
+
 LanguagePack::Outcome LanguagePack::update()
 {
     m_replaced.clear();
+    m_invalid.clear();
     Board &board = Board::instance();
     const QDir stick(board.path(kStickFolder));
     if (!QFileInfo(stick.path()).isDir())
         return NoStick;
     const QString installed = board.path(kInstalledFolder);
 
-    bool failed = false;
     // Regular files only: a link on the stick could point anywhere, a folder is not a translation.
+    QStringList names;
     const QFileInfoList entries =
         stick.entryInfoList(QDir::Files | QDir::NoSymLinks | QDir::NoDotAndDotDot, QDir::Unsorted);
     for (const QFileInfo &entry : entries) {
         const QString name = entry.fileName();
         systemLog(name);
         if (!isPlainFileName(name) || name.startsWith(QLatin1Char('.')) || !entry.isFile() ||
-            entry.isSymLink())
+            entry.isSymLink() || !QFileInfo::exists(installed + name))
             continue;
+        names << name;
+    }
+
+    // Every file is copied and loaded as a translation before the first one replaces anything:
+    // a pack with one bad file changes nothing.
+    Outcome outcome = Updated;
+    QStringList staged;
+    for (const QString &name : qAsConst(names)) {
         const QString target = installed + name;
-        if (!QFileInfo::exists(target))
-            continue;
-        if (!replace(entry.filePath(), target)) {
-            failed = true;
+        if (!stage(stick.filePath(name), target)) {
+            outcome = Failed;
             break;
         }
-        m_replaced << name;
+        staged << target;
+        if (!isTranslation(stagingPath(target))) {
+            systemLog(QStringLiteral("not a translation, nothing replaced: ") + name);
+            m_invalid = name;
+            outcome = Invalid;
+            break;
+        }
     }
+    if (outcome == Updated) {
+        for (const QString &target : qAsConst(staged)) {
+            if (!swapIn(target)) {
+                outcome = Failed;
+                break;
+            }
+            m_replaced << QFileInfo(target).fileName();
+        }
+    }
+    for (const QString &target : qAsConst(staged))
+        QFile::remove(stagingPath(target));
 
     const int status = board.openToAll(kInstalledFolder.chopped(1));
     systemLog(QStringLiteral("chomd Language: %1").arg(status));
-    if (failed) {
+    if (outcome != Updated) {
         systemLog(QStringLiteral("update language error,please contact develop"));
-        return Failed;
+        return outcome;
     }
     systemLog(QStringLiteral("update language success,please reboot"));
     return Updated;
 }
 
-bool LanguagePack::replace(const QString &source, const QString &target)
+bool LanguagePack::stage(const QString &source, const QString &target)
 {
     const QString staging = stagingPath(target);
     // A copy left behind by a power cut during an earlier update.
@@ -99,13 +136,18 @@ bool LanguagePack::replace(const QString &source, const QString &target)
         return false;
     }
     syncToStorage(staging, O_RDONLY);
+    return true;
+}
+
+bool LanguagePack::swapIn(const QString &target)
+{
+    const QString staging = stagingPath(target);
     // rename(2) swaps the file in one step (QFile::rename will not replace an existing file).
     if (std::rename(QFile::encodeName(staging).constData(),
                     QFile::encodeName(target).constData()) != 0) {
         const int error = errno;
         systemLog(QStringLiteral("could not replace %1: %2")
                       .arg(target, QString::fromLocal8Bit(std::strerror(error))));
-        QFile::remove(staging);
         return false;
     }
     syncToStorage(QFileInfo(target).path(), O_RDONLY | O_DIRECTORY);

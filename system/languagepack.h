@@ -15,7 +15,8 @@ public:
     {
         NoStick, // the stick has no language folder: nothing happened
         Updated,
-        Failed,
+        Failed,  // a copy or a swap failed: the files not yet swapped are the old ones
+        Invalid, // a stick file is not a translation: nothing was replaced
     };
 
     static const QString kStickFolder;     // "/mnt/disk/Language"
@@ -33,13 +34,22 @@ public:
     // the rename stays on one file system, and hidden, so it is never taken for a translation.
     static QString stagingPath(const QString &target);
 
+    // Whether file holds a translation the panel can load.
+    static bool isTranslation(const QString &file);
+
     Outcome update();
     // The names replaced by the last update, in order.
     QStringList replaced() const { return m_replaced; }
+    // The stick file that was not a translation (Invalid), else empty.
+    QString invalidFile() const { return m_invalid; }
 
 private:
-    // The installed file is only ever swapped whole for a complete copy: a copy that fails
-    // leaves the old translation in place, so the panel never starts without one.
-    bool replace(const QString &source, const QString &target);
+    // Copies source beside target under the staging name and makes sure it is on the storage.
+    bool stage(const QString &source, const QString &target);
+    // The installed file is only ever swapped whole for a complete copy that loads as a
+    // translation: whatever fails leaves the old translation in place, so the panel never starts
+    // without one.
+    bool swapIn(const QString &target);
     QStringList m_replaced;
+    QString m_invalid;
 };

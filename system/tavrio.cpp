@@ -270,6 +270,9 @@ void Tavrio::updateLanguage()
     case LanguagePack::Failed:
         showMessage(tr("语言包更新失败,请联系售后!"));
         return;
+    case LanguagePack::Invalid:
+        showMessage(tr("语言包文件%1无效,语言包未更新!").arg(pack.invalidFile()));
+        return;
     case LanguagePack::Updated:
         showMessage(tr("语言包更新完成,请重新开机!"));
         return;

@@ -726,6 +726,10 @@
         <source>日期时间设置成功</source>
         <translation>日期时间设置成功</translation>
     </message>
+    <message>
+        <source>语言包文件%1无效,语言包未更新!</source>
+        <translation>语言包文件%1无效,语言包未更新!</translation>
+    </message>
 </context>
 <context>
     <name>TemperatureSet</name>

@@ -726,6 +726,10 @@
         <source>日期时间设置成功</source>
         <translation>Datum und Uhrzeit eingestellt</translation>
     </message>
+    <message>
+        <source>语言包文件%1无效,语言包未更新!</source>
+        <translation>Die Sprachpaketdatei %1 ist ungültig. Das Sprachpaket wurde nicht aktualisiert!</translation>
+    </message>
 </context>
 <context>
     <name>TemperatureSet</name>

@@ -726,6 +726,10 @@
         <source>日期时间设置成功</source>
         <translation>Date and time set</translation>
     </message>
+    <message>
+        <source>语言包文件%1无效,语言包未更新!</source>
+        <translation>The language pack file %1 is not valid. The language pack was not updated!</translation>
+    </message>
 </context>
 <context>
     <name>TemperatureSet</name>

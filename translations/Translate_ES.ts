@@ -726,6 +726,10 @@
         <source>日期时间设置成功</source>
         <translation>Fecha y hora ajustadas</translation>
     </message>
+    <message>
+        <source>语言包文件%1无效,语言包未更新!</source>
+        <translation>El archivo %1 del paquete de idiomas no es válido. ¡El paquete de idiomas no se ha actualizado!</translation>
+    </message>
 </context>
 <context>
     <name>TemperatureSet</name>

@@ -726,6 +726,10 @@
         <source>日期时间设置成功</source>
         <translation>Date et heure réglées</translation>
     </message>
+    <message>
+        <source>语言包文件%1无效,语言包未更新!</source>
+        <translation>Le fichier %1 du pack de langues n'est pas valide. Le pack de langues n'a pas été mis à jour !</translation>
+    </message>
 </context>
 <context>
     <name>TemperatureSet</name>

@@ -726,6 +726,10 @@
         <source>日期时间设置成功</source>
         <translation>Ustawiono datę i godzinę</translation>
     </message>
+    <message>
+        <source>语言包文件%1无效,语言包未更新!</source>
+        <translation>Plik %1 pakietu językowego jest nieprawidłowy. Pakiet językowy nie został zaktualizowany!</translation>
+    </message>
 </context>
 <context>
     <name>TemperatureSet</name>

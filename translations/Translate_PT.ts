@@ -726,6 +726,10 @@
         <source>日期时间设置成功</source>
         <translation>Data e hora definidas</translation>
     </message>
+    <message>
+        <source>语言包文件%1无效,语言包未更新!</source>
+        <translation>O ficheiro %1 do pacote de idiomas não é válido. O pacote de idiomas não foi atualizado!</translation>
+    </message>
 </context>
 <context>
     <name>TemperatureSet</name>

@@ -625,6 +625,13 @@ T = {
         "No se pudo actualizar el paquete de idiomas. ¡Póngase en contacto con el servicio técnico!",
         "Não foi possível atualizar o pacote de idiomas. Contacte a assistência!",
         "Nie udało się zaktualizować pakietu językowego. Skontaktuj się z serwisem!"),
+    "语言包文件%1无效,语言包未更新!": (
+        "The language pack file %1 is not valid. The language pack was not updated!",
+        "Die Sprachpaketdatei %1 ist ungültig. Das Sprachpaket wurde nicht aktualisiert!",
+        "Le fichier %1 du pack de langues n'est pas valide. Le pack de langues n'a pas été mis à jour !",
+        "El archivo %1 del paquete de idiomas no es válido. ¡El paquete de idiomas no se ha actualizado!",
+        "O ficheiro %1 do pacote de idiomas não é válido. O pacote de idiomas não foi atualizado!",
+        "Plik %1 pakietu językowego jest nieprawidłowy. Pakiet językowy nie został zaktualizowany!"),
     "语言包更新完成,请重新开机!": (
         "The language pack was updated. Please restart the machine!",
         "Das Sprachpaket wurde aktualisiert. Bitte das Gerät neu starten!",

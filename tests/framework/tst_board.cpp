@@ -38,6 +38,15 @@ void TestBoard::fixedFoldersMapIntoHome_data()
                            << "board/mnt/disk/Language";
     QTest::newRow("rvk home") << "/home/rvk/qdt_test.txt"
                               << "board/home/rvk/qdt_test.txt";
+    // The installed panel is this panel: its folders are the ones it reads.
+    QTest::newRow("installed translations") << "/home/rvk/Public/QZLaser/Language/Translate_EN.qm"
+                                            << "Language/Translate_EN.qm";
+    QTest::newRow("installed folder") << "/home/rvk/Public/QZLaser/Config"
+                                      << "Config";
+    QTest::newRow("update program") << "/home/rvk/Public/QZLaser/Bootload"
+                                    << "Bootload";
+    QTest::newRow("look-alike install folder") << "/home/rvk/Public/QZLaserX/a"
+                                               << "board/home/rvk/Public/QZLaserX/a";
     QTest::newRow("watchdog") << "/dev/watchdog"
                               << "board/dev/watchdog";
     QTest::newRow("look-alike prefix") << "/home/rvkx/a"
@@ -64,8 +73,8 @@ void TestBoard::namedActionsReachTheMappedFolders()
     QCOMPARE(board.openToAll(BoardPaths::languageFolder()), 0);
     QVERIFY(board.setBeeper(false));
     // chmod acts on the folder the panel really uses, the mapped one off the panel.
-    QCOMPARE(home.journal(), "chmod 777 " + home.file("board/home/rvk/Public/QZLaser/Language") +
-                                 " -R\n" + "/sys/class/gpio/gpio362/value <- 0\n");
+    QCOMPARE(home.journal(), "chmod 777 " + home.file("Language") + " -R\n" +
+                                 "/sys/class/gpio/gpio362/value <- 0\n");
 }
 
 void TestBoard::queryRunsBoundedAndReadOnly()

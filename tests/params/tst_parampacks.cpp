@@ -129,6 +129,7 @@ void TestParamPacks::preparedPackCannotNameFilesOutside()
     module.set_ini_para("m_strMaterialSelName", "Silk");
     module.set_ini_para("m_strUDiskPath", "/mnt/disk/");
     module.set_local_para("m_strPackName", "MainMaterial");
+    module.set_ini_para("m_nPCLanguage", "1");
     QVERIFY(writeFile(home.file("prepared.qzp"), "[global.ini]\n"
                                                  "m_strMaterialSelName=../../../../victim\n"
                                                  "m_curUserName=..\n"
@@ -136,8 +137,15 @@ void TestParamPacks::preparedPackCannotNameFilesOutside()
                                                  "m_strUDiskPath=/etc/\n"
                                                  "m_nDestTemperature=150\n"
                                                  "m_lastUserName=Ann\n"
+                                                 // A table prefix changes nothing.
+                                                 "General\\m_curUserName=../../../../tmp/x\n"
+                                                 "General\\m_strUDiskPath=/etc/\n"
+                                                 "Other\\General\\backimg=../../x.png\n"
+                                                 "General\\m_nPCLanguage=6\n"
+                                                 "General\\m_nDestTimer=30\n"
                                                  "[param_mge.ini]\n"
-                                                 "m_strPackName=../../Log\n"));
+                                                 "m_strPackName=../../Log\n"
+                                                 "General\\m_strPackName=../../Log\n"));
     module.importFile(home.file("prepared.qzp"));
     QCOMPARE(module.try_get_ini_para("m_strMaterialSelName", ""), QString("Silk"));
     QCOMPARE(module.try_get_ini_para("m_curUserName", "Guest"), QString("Guest"));
@@ -146,6 +154,10 @@ void TestParamPacks::preparedPackCannotNameFilesOutside()
     QCOMPARE(module.get_local_para("m_strPackName"), QString("MainMaterial"));
     QCOMPARE(module.try_get_ini_para("m_nDestTemperature", ""), QString("150"));
     QCOMPARE(module.try_get_ini_para("m_lastUserName", ""), QString("Ann"));
+    QCOMPARE(module.try_get_ini_para("m_nDestTimer", ""), QString("30"));
+    QCOMPARE(module.try_get_ini_para("m_nPCLanguage", ""), QString("1"));
+    QCOMPARE(module.get_ini_para("General/backimg", "Other"), QString());
+    QCOMPARE(module.get_local_para("General/m_strPackName"), QString());
 }
 
 void TestParamPacks::udiskCommands_data()

@@ -9,39 +9,67 @@
 #include <QtTest>
 
 // The language pack must never leave the panel without a translation: whatever goes wrong
-// while a stick file is copied, the installed file stays as it was.
+// while a stick file is copied, and whatever the stick holds, the installed files stay as they
+// were unless every file of the pack loads as a translation.
 class TestLanguagePack : public QObject
 {
     Q_OBJECT
 private slots:
     void cleanup() { LanguagePack::setCopier(nullptr); }
-    void failedCopyKeepsInstalledTranslation_data();
-    void failedCopyKeepsInstalledTranslation();
-    void staleStagingCopyIsReplaced();
+    void badPackKeepsInstalledTranslations_data();
+    void badPackKeepsInstalledTranslations();
+    void validPackReplacesNamesakesOnly();
 };
 
-void TestLanguagePack::failedCopyKeepsInstalledTranslation_data()
+namespace {
+// A real translation of the build, as the seed carries it.
+QByteArray translation(const QString &language)
 {
-    QTest::addColumn<QString>("fault");
-    // The stick is pulled out halfway through the copy: part of the file arrived.
-    QTest::newRow("copy breaks off") << "partial";
-    // The installed name is taken by something a file cannot replace.
-    QTest::newRow("swap refused") << "folder";
+    return readFile(QStringLiteral(TAVRIO_SEED_DIR "/Language/Translate_%1.qm").arg(language));
 }
 
-void TestLanguagePack::failedCopyKeepsInstalledTranslation()
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+} // namespace
+
+void TestLanguagePack::badPackKeepsInstalledTranslations_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QString>("message");
+    const QString failed = "语言包更新失败,请联系售后!";
+    // The stick is pulled out halfway through the copy: part of the file arrived.
+    QTest::newRow("copy breaks off") << "partial" << int(LanguagePack::Failed) << failed;
+    // The installed name is taken by something a file cannot replace.
+    QTest::newRow("swap refused") << "folder" << int(LanguagePack::Failed) << failed;
+    // Random bytes under a translation's name.
+    QTest::newRow("not a translation")
+        << "random" << int(LanguagePack::Invalid) << "语言包文件Translate_EN.qm无效,语言包未更新!";
+    // A real translation cut short on the stick.
+    QTest::newRow("cut translation")
+        << "cut" << int(LanguagePack::Invalid) << "语言包文件Translate_EN.qm无效,语言包未更新!";
+}
+
+void TestLanguagePack::badPackKeepsInstalledTranslations()
 {
     QFETCH(QString, fault);
+    QFETCH(int, outcome);
+    QFETCH(QString, message);
     TestHome home;
     RecordingBoard board;
     const QString stick = board.path(LanguagePack::kStickFolder) + '/';
     const QString installed = board.path(LanguagePack::kInstalledFolder);
-    writeFile(stick + "Translate_DE.qm", "new DE, long enough to be cut");
+    QVERIFY(QDir(installed).removeRecursively());
     writeFile(installed + "Translate_EN.qm", "old EN");
+    writeFile(stick + "Translate_DE.qm", translation("DE"));
     if (fault == "folder") {
         QVERIFY(QDir().mkpath(installed + "Translate_DE.qm"));
     } else {
         writeFile(installed + "Translate_DE.qm", "old DE");
+    }
+    if (fault == "partial") {
         LanguagePack::setCopier([](const QString &source, const QString &target) {
             QFile in(source);
             QFile out(target);
@@ -51,41 +79,50 @@ void TestLanguagePack::failedCopyKeepsInstalledTranslation()
             return false;
         });
     }
+    QByteArray random(10240, '\0');
+    for (int i = 0; i < random.size(); ++i)
+        random[i] = char((i * 7919 + 13) % 251);
+    if (fault == "random")
+        writeFile(stick + "Translate_EN.qm", random);
+    if (fault == "cut")
+        writeFile(stick + "Translate_EN.qm", translation("EN").left(translation("EN").size() / 2));
     Tavrio tavrio;
     QSignalSpy boxes(QmlSignal::get_instance(), &QmlSignal::qml_test);
 
     tavrio.handle_cmd("Qml##update_lang");
 
-    QCOMPARE(tavrio.lang_update_result(), int(LanguagePack::Failed));
+    QCOMPARE(tavrio.lang_update_result(), outcome);
     QCOMPARE(boxes.size(), 1);
-    QCOMPARE(GlobalPara::get_instance()->get_para("m_strMessageInfo"),
-             QString("语言包更新失败,请联系售后!"));
+    QCOMPARE(GlobalPara::get_instance()->get_para("m_strMessageInfo"), message);
     if (fault == "folder")
         QVERIFY(QFileInfo(installed + "Translate_DE.qm").isDir());
     else
         QCOMPARE(readFile(installed + "Translate_DE.qm"), QByteArray("old DE"));
     QCOMPARE(readFile(installed + "Translate_EN.qm"), QByteArray("old EN"));
     // Nothing half-copied is left beside the translations.
-    QCOMPARE(QDir(installed).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             (QStringList{"Translate_DE.qm", "Translate_EN.qm"}));
+    QCOMPARE(entries(installed), (QStringList{"Translate_DE.qm", "Translate_EN.qm"}));
 }
 
-void TestLanguagePack::staleStagingCopyIsReplaced()
+void TestLanguagePack::validPackReplacesNamesakesOnly()
 {
     TestHome home;
     RecordingBoard board;
+    const QString stick = board.path(LanguagePack::kStickFolder) + '/';
+    // Off the panel the installed translations are the ones this panel loads.
     const QString installed = board.path(LanguagePack::kInstalledFolder);
-    writeFile(board.path(LanguagePack::kStickFolder) + "/Translate_FR.qm", "new FR");
+    QCOMPARE(installed, home.file("Language/"));
+    QVERIFY(QDir(installed).removeRecursively());
     writeFile(installed + "Translate_FR.qm", "old FR");
     // What a power cut during an earlier update left behind.
     writeFile(LanguagePack::stagingPath(installed + "Translate_FR.qm"), "half of an older FR");
+    writeFile(stick + "Translate_FR.qm", translation("FR"));
+    writeFile(stick + "Translate_XX.qm", translation("DE"));
 
     LanguagePack pack;
     QCOMPARE(pack.update(), LanguagePack::Updated);
     QCOMPARE(pack.replaced(), QStringList{"Translate_FR.qm"});
-    QCOMPARE(readFile(installed + "Translate_FR.qm"), QByteArray("new FR"));
-    QCOMPARE(QDir(installed).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList{"Translate_FR.qm"});
+    QCOMPARE(readFile(installed + "Translate_FR.qm"), translation("FR"));
+    QCOMPARE(entries(installed), QStringList{"Translate_FR.qm"});
 }
 
 QTEST_GUILESS_MAIN(TestLanguagePack)

@@ -333,7 +333,9 @@ void TestTavrio::languagePack()
     RecordingBoard board;
     const QString stick = board.path(LanguagePack::kStickFolder) + '/';
     const QString installed = board.path(LanguagePack::kInstalledFolder);
-    writeFile(stick + "Translate_EN.qm", "new EN");
+    QVERIFY(QDir(installed).removeRecursively());
+    const QByteArray newEn = readFile(TAVRIO_SEED_DIR "/Language/Translate_EN.qm");
+    writeFile(stick + "Translate_EN.qm", newEn);
     writeFile(stick + "Translate_XX.qm", "no namesake");
     writeFile(stick + ".Translate_CN.qm", "hidden");
     writeFile(stick + "sub/Translate_PO.qm", "in a folder");
@@ -355,7 +357,7 @@ void TestTavrio::languagePack()
     QCOMPARE(para("m_strMessageInfo"), copyFails ? QString("语言包更新失败,请联系售后!")
                                                  : QString("语言包更新完成,请重新开机!"));
     if (!copyFails)
-        QCOMPARE(readFile(installed + "Translate_EN.qm"), QByteArray("new EN"));
+        QCOMPARE(readFile(installed + "Translate_EN.qm"), newEn);
     QVERIFY(!QFile::exists(installed + "Translate_XX.qm"));
     QCOMPARE(readFile(installed + ".Translate_CN.qm"), QByteArray("installed"));
     QCOMPARE(readFile(installed + "Translate_FR.qm"), QByteArray("installed"));
@@ -367,6 +369,7 @@ void TestTavrio::languagePackWithoutStickDoesNothing()
     TestHome home;
     RecordingBoard board;
     const QString installed = board.path(LanguagePack::kInstalledFolder);
+    QVERIFY(QDir(installed).removeRecursively());
     writeFile(installed + "Translate_EN.qm", "old EN");
     Tavrio tavrio;
     QSignalSpy boxes(QmlSignal::get_instance(), &QmlSignal::qml_test);

@@ -217,7 +217,8 @@ void TestUsbPage::languageUpdate()
     const QString installed = Board::instance().path("/home/rvk/Public/QZLaser/Language/");
     QDir(installed).removeRecursively();
     writeFile(installed + "Translate_EN.qm", "installed EN");
-    writeFile(stick("Language/Translate_EN.qm"), "new EN from the stick");
+    const QByteArray newEn = readFile(TAVRIO_SEED_DIR "/Language/Translate_EN.qm");
+    writeFile(stick("Language/Translate_EN.qm"), newEn);
     if (copyFails) {
         LanguagePack::setCopier([](const QString &, const QString &target) {
             QFile out(target);
@@ -236,7 +237,7 @@ void TestUsbPage::languageUpdate()
     QCOMPARE(message(), QString("升级语言包不存在，请检查."));
     closeMessage();
 
-    writeFile(stick("Language/Translate_EN.qm"), "new EN from the stick");
+    writeFile(stick("Language/Translate_EN.qm"), newEn);
     QVERIFY(panel->click("usbRefresh"));
     QTRY_VERIFY(panel->exists("udiskRow_Language"));
     QVERIFY(panel->click("usbUpdateLanguage"));
@@ -251,7 +252,7 @@ void TestUsbPage::languageUpdate()
         QVERIFY(panel->exists("usbPage"));
     } else {
         QTRY_COMPARE(quits->size(), 1);
-        QCOMPARE(readFile(installed + "Translate_EN.qm"), QByteArray("new EN from the stick"));
+        QCOMPARE(readFile(installed + "Translate_EN.qm"), newEn);
     }
     QVERIFY(panel->home().journal().contains(
         "chmod 777 " + Board::instance().path("/home/rvk/Public/QZLaser/Language") + " -R"));
