@@ -14,6 +14,7 @@
 
 namespace {
 int g_signalPipe[2] = {-1, -1};
+bool g_terminated = false;
 
 void onTerminate(int)
 {
@@ -21,8 +22,9 @@ void onTerminate(int)
     [[maybe_unused]] const auto written = ::write(g_signalPipe[1], &byte, 1);
 }
 
-// SIGTERM and SIGINT end the event loop in order, so the parameters are saved and the watchdog
-// is closed as on any other exit.
+// SIGTERM and SIGINT end the event loop in order: the parameters are saved and the watchdog is
+// closed with its magic character (leaveOnTerminate). The service manager stops the panel so
+// before every upgrade and removal; an open watchdog would reset the board in the middle of it.
 void quitOnTerminate(QCoreApplication &app)
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0)
@@ -31,6 +33,7 @@ void quitOnTerminate(QCoreApplication &app)
     QObject::connect(notifier, &QSocketNotifier::activated, &app, [&app] {
         char byte;
         [[maybe_unused]] const auto read = ::read(g_signalPipe[0], &byte, 1);
+        g_terminated = true;
         app.quit();
     });
     struct sigaction action = {};
@@ -39,6 +42,16 @@ void quitOnTerminate(QCoreApplication &app)
     action.sa_flags = SA_RESTART;
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGINT, &action, nullptr);
+}
+
+// After a stop by signal: the parameters first, so that what the watchdog guards is on the
+// storage, then the watchdog, in order, so that the board is not reset.
+void leaveOnTerminate(ACppMain &cppMain)
+{
+    GlobalPara::get_instance()->save();
+    qInfo() << "stopped by signal: parameters saved";
+    if (BaseModule *services = cppMain.get_module(QStringLiteral("tavrio")))
+        QMetaObject::invokeMethod(services, "closedog", Qt::DirectConnection);
 }
 } // namespace
 
@@ -60,6 +73,8 @@ int main(int argc, char *argv[])
         cppMain.init_all();
         FontWarmUp fontDatabase(FontWarmUp::Database);
         code = app.exec();
+        if (g_terminated)
+            leaveOnTerminate(cppMain);
     }
     GlobalPara::get_instance()->save();
     return code;

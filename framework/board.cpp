@@ -201,7 +201,7 @@ QString SimulatedBoard::path(const QString &boardPath) const
 Board::Result SimulatedBoard::simulatedAnswer(const QString &commandLine) const
 {
     Result result;
-    if (commandLine.contains(QLatin1String("hwclock")))
+    if (commandLine.contains(QLatin1String("hwclock --show")))
         result.output = QDateTime::currentDateTime()
                             .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz000+00:00"))
                             .toUtf8();

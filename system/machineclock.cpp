@@ -14,11 +14,7 @@
 #include <unistd.h>
 
 const QString MachineClock::kRecordFile = BoardPaths::clockRecord();
-
-namespace {
-// The board's sudo asks for this password on standard input.
-const QString kSudoPassword = QStringLiteral("123");
-} // namespace
+const QString MachineClock::kHwclockWrite = QStringLiteral("hwclock --systohc");
 
 bool MachineClock::isValidTime(const QString &text)
 {
@@ -48,15 +44,18 @@ MachineClock::Outcome MachineClock::set(const QString &text)
         return Refused;
     }
     Board &board = Board::instance();
-    const QString dateCommand = QStringLiteral("sudo date -s '%1'").arg(text);
+    // The panel holds the right to set the clock itself (no sudo: its service may not gain
+    // privileges).
+    const QString dateCommand = QStringLiteral("date -s '%1'").arg(text);
     board.system(dateCommand);
     systemLog(dateCommand);
+    // The system clock is lost at a power cut; the hardware clock keeps the time set.
+    board.system(kHwclockWrite);
+    systemLog(kHwclockWrite);
 
-    // The hardware clock is only read, to show whether it follows the system clock.
+    // Read back, to show whether the hardware clock follows the system clock.
     const QString readBack =
-        QStringLiteral("echo %1 | sudo -S hwclock --show | xargs -I{} date -d \"{}\" "
-                       "+\"%Y-%m-%d %H:%M:%S\"")
-            .arg(kSudoPassword);
+        QStringLiteral("hwclock --show | xargs -I{} date -d \"{}\" +\"%Y-%m-%d %H:%M:%S\"");
     m_hardwareClock =
         QString::fromLocal8Bit(board.bash(readBack, kHwclockTimeoutMs).output).trimmed();
     systemLog(QStringLiteral("aaaaaaaa：") + m_hardwareClock);

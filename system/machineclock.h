@@ -15,6 +15,8 @@ public:
 
     // "/home/rvk/qdt_test.txt": what was asked for and what the hardware clock said.
     static const QString kRecordFile;
+    // Writes the system time into the hardware clock.
+    static const QString kHwclockWrite;
     // The read-back blocks the event loop that feeds the watchdog: a hanging hwclock must give up
     // well before the watchdog's 15 s run out and reset the board over a diagnostic.
     static constexpr int kHwclockTimeoutMs = 10000;

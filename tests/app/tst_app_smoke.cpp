@@ -47,6 +47,12 @@ void TestAppSmoke::startsAndKeepsRunning()
              output.constData());
     QVERIFY2(!output.contains("qrc:/"), output.constData()); // no QML warnings or errors
     QVERIFY(QFileInfo(home.configDir() + "global.ini").isFile());
+    // The watchdog is closed with its magic character, after the parameters were saved: a stop
+    // of the service must not reset the board.
+    QVERIFY2(home.journal().endsWith("watchdog <- V\nwatchdog closed\n"),
+             qPrintable(home.journal()));
+    const int saved = output.indexOf("parameters saved");
+    QVERIFY2(saved >= 0 && saved < output.indexOf("watchdog closed"), output.constData());
 }
 
 void TestAppSmoke::startsWithoutOpenGL()

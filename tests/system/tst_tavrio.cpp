@@ -309,9 +309,12 @@ void TestTavrio::clock()
         QVERIFY(!QFile::exists(record));
         return;
     }
-    QCOMPARE(board.actions.size(), 2);
-    QCOMPARE(board.actions.at(0), "sudo date -s '" + text + "'");
-    QVERIFY(board.actions.at(1).contains("sudo -S hwclock --show"));
+    // The system clock, then the hardware clock that keeps it over a power cut, then the
+    // read-back.
+    QCOMPARE(board.actions.size(), 3);
+    QCOMPARE(board.actions.at(0), "date -s '" + text + "'");
+    QCOMPARE(board.actions.at(1), QString("hwclock --systohc"));
+    QVERIFY(board.actions.at(2).startsWith("hwclock --show"));
     QCOMPARE(readFile(record), (text + "\n2024-06-01 08:05:10\n").toUtf8());
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes.first().at(0).toString(), QString());

@@ -220,7 +220,8 @@ void TestInfoPages::setMachineTime()
 
     QVERIFY(panel->click("timeConfirm"));
     QTRY_VERIFY(panel->exists("aboutMachinePage"));
-    QTRY_VERIFY(panel->home().journal().contains("sudo date -s '2024-2-29 23:5:0'"));
+    QTRY_VERIFY(
+        panel->home().journal().contains("date -s '2024-2-29 23:5:0'\nhwclock --systohc\n"));
     QTRY_VERIFY(panel->exists("showMessageBox"));
     QCOMPARE(panel->item("showMessageBox")->property("message").toString(),
              QString("日期时间设置成功"));
