@@ -10,6 +10,12 @@ endif()
 string(REGEX REPLACE "^/" "" panel_dir "${TAVRIO_PROJECT_DIR}")
 set(TAVRIO_DEFAULT_DATA_DIR "/usr/share/tavrio/default-data")
 set(TAVRIO_UNIT "tavrio.service")
+# The panel's service user, the board's desktop user's home (the clock record and the fix-up
+# marker live there) and the helpers that run with root's rights outside the panel.
+set(TAVRIO_USER "tavrio")
+set(TAVRIO_BOARD_HOME "/home/rvk")
+set(TAVRIO_LIBEXEC_DIR "/usr/lib/tavrio")
+set(TAVRIO_SYSUSERS_NAME "tavrio.conf")
 
 install(TARGETS tavrio RUNTIME DESTINATION ${panel_dir})
 install(DIRECTORY ${TAVRIO_SEED_DIR}/Language/ DESTINATION ${panel_dir}/Language
@@ -22,6 +28,15 @@ configure_file(${PROJECT_SOURCE_DIR}/packaging/tavrio.service.in ${pkg_out}/${TA
 install(FILES ${pkg_out}/${TAVRIO_UNIT} DESTINATION lib/systemd/system)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/tavrio.default DESTINATION etc/default
         RENAME tavrio)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/tavrio.sysusers ${pkg_out}/${TAVRIO_SYSUSERS_NAME}
+               @ONLY)
+install(FILES ${pkg_out}/${TAVRIO_SYSUSERS_NAME} DESTINATION usr/lib/sysusers.d)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/60-tavrio.rules.in ${pkg_out}/60-tavrio.rules @ONLY)
+install(FILES ${pkg_out}/60-tavrio.rules DESTINATION lib/udev/rules.d)
+foreach(helper board-rights stick-mount)
+    configure_file(${PROJECT_SOURCE_DIR}/packaging/${helper}.in ${pkg_out}/${helper} @ONLY)
+    install(PROGRAMS ${pkg_out}/${helper} DESTINATION usr/lib/tavrio)
+endforeach()
 set(maintainer_scripts)
 foreach(script preinst postinst prerm postrm)
     configure_file(${PROJECT_SOURCE_DIR}/packaging/${script}.in ${pkg_out}/${script} @ONLY)

@@ -13,6 +13,7 @@ arch="$2"
 panel=home/rvk/Public/QZLaser
 defaults=usr/share/tavrio/default-data
 unit=lib/systemd/system/tavrio.service
+libexec=usr/lib/tavrio
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -34,8 +35,12 @@ has() { grep -q " /$1\$" "$work/contents"; }
 for file in "$panel/tavrio" "$panel/QML/Fonts/SourceHanSansCN-Regular.ttf" "$unit" \
             etc/default/tavrio "$defaults/Config/global.ini" "$defaults/Config/param_mge.ini" \
             "$defaults/Config/TechLibrary/MainMaterial/Guest/SelfMaterial/" \
-            "$defaults/Config/TechLibrary/Production/"; do
+            "$defaults/Config/TechLibrary/Production/" usr/lib/sysusers.d/tavrio.conf \
+            lib/udev/rules.d/60-tavrio.rules; do
     check "contains /$file" has "$file"
+done
+for helper in board-rights stick-mount; do
+    check "helper $helper is executable" grep -q "^-rwxr-xr-x /$libexec/$helper\$" "$work/contents"
 done
 for lang in CN EN DE FR ES PT PO; do
     check "contains Translate_$lang.qm" has "$panel/Language/Translate_$lang.qm"
@@ -66,28 +71,66 @@ check "unit restarts the panel whenever it ends" grep -qx 'Restart=always' "$u"
 check "unit uses a platform without a desktop" grep -qE '^Environment=QT_QPA_PLATFORM=(linuxfb|eglfs)' "$u"
 check "unit uses the software renderer" grep -qx 'Environment=QT_QUICK_BACKEND=software' "$u"
 check "unit is wanted at boot" grep -qx 'WantedBy=multi-user.target' "$u"
+check "unit runs the panel as its own user" grep -qx 'User=tavrio' "$u"
+check "unit lets the panel gain no privileges" grep -qx 'NoNewPrivileges=yes' "$u"
+# Least privilege: the exposure that systemd rates must stay at or below this bar.
+exposure_bar=4.5
 if command -v systemd-analyze >/dev/null 2>&1; then
-    # verify also checks that the program and the working folder exist: a copy of the unit
+    # verify also checks that the programs and the working folder exist: a copy of the unit
     # points into the unpacked tree; everything else (syntax, the units it names) as installed.
     mkdir -p "$work/verify"
-    sed "s|/$panel|$work/unpacked/$panel|g" "$u" > "$work/verify/tavrio.service"
+    sed -e "s|/$panel|$work/unpacked/$panel|g" -e "s|/$libexec|$work/unpacked/$libexec|g" "$u" \
+        > "$work/verify/tavrio.service"
     # verify only warns about an unknown key or a value it cannot parse: any word fails.
     if out="$(systemd-analyze verify "$work/verify/tavrio.service" 2>&1)" && [ -z "$out" ]; then
         echo "ok: systemd-analyze verify"
     else
         fail "systemd-analyze verify: $out"
     fi
+    exposure="$(systemd-analyze security --offline=yes "$work/verify/tavrio.service" 2>&1 |
+                sed -n 's/.*Overall exposure level for tavrio.service: \([0-9.]*\).*/\1/p')"
+    check "exposure ${exposure:-?} at most $exposure_bar" \
+        awk -v e="${exposure:-99}" -v bar="$exposure_bar" 'BEGIN { exit !(e <= bar) }'
 else
     echo "skip: systemd-analyze not available"
 fi
+
+# --- The stick ----------------------------------------------------------------------------
+# The udev rule hands a USB stick with a known file system to the mount helper; the helper asks
+# systemd for a mount at /mnt/disk bound to the device, never with programs, set-user-ID files
+# or devices on it, FAT and exFAT owned by the panel's user.
+rules="$work/unpacked/lib/udev/rules.d/60-tavrio.rules"
+check "stick rule runs the mount helper" grep -q "RUN+=\"/$libexec/stick-mount \$devnode" "$rules"
+check "stick rule names the file systems" grep -q 'ID_FS_TYPE}=="vfat|exfat|ext4"' "$rules"
+check "watchdog belongs to the panel's group" grep -q 'KERNEL=="watchdog\*", GROUP="tavrio"' "$rules"
+stick="$work/stick"
+mkdir -p "$stick/bin"
+printf '#!/bin/sh\necho "$*" > "%s/mount"\n' "$stick" > "$stick/bin/systemd-mount"
+printf '#!/bin/sh\n[ "$1" = -u ] && echo 990 || echo 991\n' > "$stick/bin/id"
+chmod +x "$stick/bin/systemd-mount" "$stick/bin/id"
+while read -r fstype expected; do
+    rm -f "$stick/mount"
+    PATH="$stick/bin:$PATH" sh "$work/unpacked/$libexec/stick-mount" /dev/sdz1 "$fstype"
+    got="$(cat "$stick/mount" 2>/dev/null || echo none)"
+    check "stick $fstype: $expected" test "$got" = "$expected"
+done <<'TABLE'
+vfat --no-block --collect --automount=no -t vfat -o nosuid,nodev,noexec,noatime,flush,utf8,uid=990,gid=991,umask=0007 /dev/sdz1 /mnt/disk
+exfat --no-block --collect --automount=no -t exfat -o nosuid,nodev,noexec,noatime,uid=990,gid=991,umask=0007 /dev/sdz1 /mnt/disk
+ext4 --no-block --collect --automount=no -t ext4 -o nosuid,nodev,noexec,noatime /dev/sdz1 /mnt/disk
+ntfs none
+TABLE
 
 # --- The maintainer scripts on a board with a running systemd ------------------------------
 # Copies of the scripts see a stand-in for systemd's run folder and for their control group,
 # and lay data out under a scratch folder; systemctl there only records what it is asked.
 live="$work/live"
-mkdir -p "$live/run-systemd" "$live/bin" "$live/fs/$defaults"
+mkdir -p "$live/run-systemd" "$live/bin" "$live/fs/$defaults" "$live/fs/etc"
 printf '#!/bin/sh\necho "$*" >> "%s/calls"\n' "$live" > "$live/bin/systemctl"
-chmod +x "$live/bin/systemctl"
+# The panel's user, udev and ownership are this machine's own: stand-ins that do nothing.
+for tool in systemd-sysusers udevadm chown; do printf '#!/bin/sh\n' > "$live/bin/$tool"; done
+chmod +x "$live/bin/"*
+echo "tavrio:x:990:991::/nonexistent:/usr/sbin/nologin" > "$live/fs/etc/passwd"
+echo "tavrio:x:991:" > "$live/fs/etc/group"
 cp -R "$work/unpacked/$defaults/Config" "$live/fs/$defaults/"
 live_script() { # live_script SCRIPT WHERE ARGS...: the scripts' systemctl calls, ";"-joined
     local script="$1" where="$2"
@@ -156,6 +199,15 @@ check "default data laid out" diff -r "$root/$defaults/Config" "$root/$panel/Con
 check "empty default folders laid out" test -d "$root/$panel/Config/TechLibrary/MainMaterial/Guest/SelfMaterial"
 check "log folder made" test -d "$root/$panel/Log"
 check "program installed" test -x "$root/$panel/tavrio"
+check "panel's user made" grep -q '^tavrio:' "$root/etc/passwd"
+tavrio_uid="$(awk -F: '$1 == "tavrio" { print $3 }' "$root/etc/passwd")"
+owned_by_panel() { test "$(stat -c %u "$1")" = "$tavrio_uid"; }
+for path in "$panel/Config" "$panel/Config/global.ini" "$panel/Log" "$panel/Language" \
+            home/rvk/qdt_test.txt; do
+    check "/$path belongs to the panel's user" owned_by_panel "$root/$path"
+done
+check "program stays root's" test "$(stat -c %u "$root/$panel/tavrio")" = 0
+check "first-start fix-up marked done" test -f "$root/home/rvk/fixNoAudioOutput.txt"
 if [ -n "$real_systemctl" ]; then
     check "unit enabled in the root" test -L "$root/etc/systemd/system/multi-user.target.wants/tavrio.service"
 fi
