@@ -14,6 +14,10 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QThread>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -26,6 +30,16 @@ ParamPacks::FileChooser &fileChooser()
 {
     static ParamPacks::FileChooser chooser;
     return chooser;
+}
+
+// Makes sure what was written to path is on the storage, not only in the page cache.
+void syncToStorage(const QString &path, int flags)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
 }
 
 QString withoutTrailingSlash(QString path)
@@ -282,10 +296,22 @@ void ParamPacks::make_work_para_zip()
     // An old pack left on the stick must not pass for a new one.
     const bool written = exportTo(pack);
     exportTechFile(Paths::join(udisk, QStringLiteral("TechInfo.qzzip")));
-    if (written && QFileInfo(pack).isFile())
-        m_ctx.module.show_info_mesgbox(tr("导出参数"), tr("导出完成"));
-    else
+    if (!written || !QFileInfo(pack).isFile()) {
         m_ctx.module.show_warning_mesgbox(tr("导出参数异常"), tr("导出失败"));
+        return;
+    }
+    // The operator pulls the stick out as soon as the box says done: by then the pack must be on
+    // the stick. A slow stick takes seconds to sync, so the sync runs beside the main thread and
+    // the box follows it.
+    BaseModule *module = &m_ctx.module;
+    QThread *sync = QThread::create([pack, udisk] {
+        syncToStorage(pack, O_RDONLY);
+        syncToStorage(udisk, O_RDONLY | O_DIRECTORY);
+    });
+    QObject::connect(sync, &QThread::finished, module,
+                     [module] { module->show_info_mesgbox(tr("导出参数"), tr("导出完成")); });
+    QObject::connect(sync, &QThread::finished, sync, &QObject::deleteLater);
+    sync->start();
 }
 
 void ParamPacks::uppack_work_para_zip()

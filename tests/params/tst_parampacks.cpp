@@ -213,7 +213,8 @@ void TestParamPacks::udiskCommands()
         QVERIFY(writeFile(folder + "/ParaInfo.qzzip", "not a pack\n"));
 
     module.handle_cmd("Qml##" + command);
-    QCOMPARE(boxes.boxes, QStringList{box});
+    // The export's box follows the sync of the stick.
+    QTRY_COMPARE(boxes.boxes, QStringList{box});
     sent.replaceInStrings("STICK", folder);
     QCOMPARE(absent.sent, sent);
     if (stick.isEmpty())
