@@ -42,6 +42,32 @@ int writtenRegister(const QString &line)
     return eq > 1 && ok ? reg : -1;
 }
 
+QString writtenValue(const QString &line)
+{
+    const int eq = line.indexOf(QLatin1Char('='));
+    if (eq < 0)
+        return QString();
+    int end = line.indexOf(QLatin1Char('*'), eq);
+    if (end < 0)
+        end = line.indexOf(QLatin1Char('\n'), eq);
+    return line.mid(eq + 1, end < 0 ? -1 : end - eq - 1);
+}
+
+bool isSetting(int reg)
+{
+    switch (reg) {
+    case DestTemperature:
+    case DestTime:
+    case TemperatureOffset:
+    case OvershootP:
+    case FullPowerDifference:
+    case CountBeep:
+        return true;
+    default:
+        return false;
+    }
+}
+
 QString formatReal(double value)
 {
     return QString::number(value, 'g', 6);

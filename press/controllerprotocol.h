@@ -61,6 +61,13 @@ inline QString batchLine(Register reg, int value)
 QString batchLine(MachineCommand command);
 // The register a line (framed or not) writes, or -1 for a machine command.
 int writtenRegister(const QString &line);
+// The value a line (framed or not) writes to its register: the text after "=", without the
+// checksum and the line feed.
+QString writtenValue(const QString &line);
+// Registers that hold a setting: only their newest value matters, so a write of one may take
+// the place of an earlier write still waiting. The rest are actions (start, stop, sleep, beep,
+// counter reset) that happen once per line and keep their place.
+bool isSetting(int reg);
 
 // XOR of the Latin-1 codes of every character of body.
 int checksum(const QString &body);

@@ -38,7 +38,7 @@ VevOdaraMotion::VevOdaraMotion(const QString &name)
 
 VevOdaraMotion::~VevOdaraMotion()
 {
-    Msleep(m_nStopPauseMs);
+    // The link lets the lines already written leave the port before it closes.
     delete m_timerE05;
     delete m_pVevOdaraSerial;
 }
@@ -75,7 +75,7 @@ void VevOdaraMotion::init()
     m_bHoldBatches = true;
     QTimer::singleShot(m_nStartPauseMs, this, [this, startupLines] {
         m_bHoldBatches = false;
-        runBatch(startupLines, 2 * m_nBatchPauseMs);
+        runBatch(startupLines);
         resetIdle();
         const QStringList held = m_heldBatches;
         m_heldBatches.clear();
@@ -86,17 +86,28 @@ void VevOdaraMotion::init()
 
 int VevOdaraMotion::OpenSerial()
 {
+    // Opening on purpose overrides a close still pending.
+    if (m_closeTimer)
+        m_closeTimer->stop();
     return m_pVevOdaraSerial ? m_pVevOdaraSerial->OpenSerial() : -1;
 }
 
 void VevOdaraMotion::CloseSerial()
 {
-    Msleep(500);
-    if (m_pVevOdaraSerial)
-        m_pVevOdaraSerial->CloseSerial();
-    emit m_trans->update_tportstate(0);
-    set_ini_para(QStringLiteral("m_nSerialisOpen"), QStringLiteral("0"), kGeneral);
-    set_ini_para(QStringLiteral("m_nCardConnectStd"), QStringLiteral("0"), kGeneral);
+    // The port closes after a pause in which the send tick goes on, so that lines just queued
+    // still reach the controller; the screens keep running meanwhile.
+    if (!m_closeTimer) {
+        m_closeTimer = new QTimer(this);
+        m_closeTimer->setSingleShot(true);
+        connect(m_closeTimer, &QTimer::timeout, this, [this] {
+            if (m_pVevOdaraSerial)
+                m_pVevOdaraSerial->CloseSerial();
+            emit m_trans->update_tportstate(0);
+            set_ini_para(QStringLiteral("m_nSerialisOpen"), QStringLiteral("0"), kGeneral);
+            set_ini_para(QStringLiteral("m_nCardConnectStd"), QStringLiteral("0"), kGeneral);
+        });
+    }
+    m_closeTimer->start(m_nStopPauseMs);
 }
 
 void VevOdaraMotion::EnumPortName()
@@ -133,19 +144,15 @@ void VevOdaraMotion::RunGcode(const QString &text)
 
 void VevOdaraMotion::runBatch(const QString &text)
 {
-    runBatch(text, m_nBatchPauseMs);
-}
-
-void VevOdaraMotion::runBatch(const QString &text, int pauseMs)
-{
     if (!m_pVevOdaraSerial)
         return;
     if (m_bHoldBatches) {
         m_heldBatches << text;
         return;
     }
+    // No poll goes between the batch's lines; the first of them waits for the next send tick,
+    // which leaves the controller its pause after the last poll.
     m_pVevOdaraSerial->StopReadTimer();
-    Msleep(pauseMs);
     m_pVevOdaraSerial->m_nRun = 1;
     RunGcode(text);
     m_pVevOdaraSerial->StartSetTimer();
@@ -195,8 +202,7 @@ QString VevOdaraMotion::setParaLines()
 void VevOdaraMotion::setPara()
 {
     emit m_trans->update_file_trans_progress(0);
-    // This batch waits twice as long before it goes out.
-    runBatch(setParaLines(), 2 * m_nBatchPauseMs);
+    runBatch(setParaLines());
     resetIdle();
 }
 
@@ -238,6 +244,8 @@ void VevOdaraMotion::idleSleep(int n)
         qCDebug(lcMotion).noquote() << "E05 sleep:" << text;
         m_nE05Std = 1;
     }
+    if (m_pVevOdaraSerial)
+        m_pVevOdaraSerial->setAsleep(m_nE05Std == 1);
     runBatch(text); // an empty batch only restarts the poll
 }
 
@@ -247,6 +255,8 @@ void VevOdaraMotion::resetIdle()
     if (m_nE05Std == 1) {
         runBatch(setPointLines());
         m_nE05Std = 0;
+        if (m_pVevOdaraSerial)
+            m_pVevOdaraSerial->setAsleep(false);
     }
 }
 

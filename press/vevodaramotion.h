@@ -45,13 +45,14 @@ public:
     int m_nE05Std = 0;
     int m_nTodayProduNum = 0;
     QDate m_curDate;
-    // Pauses around start and shutdown (tests shorten them).
+    // The pause before the first batch after start and before closing the port (tests shorten
+    // them).
     int m_nStartPauseMs = 1000;
     int m_nStopPauseMs = 500;
-    int m_nBatchPauseMs = 50;
     // Until the start-up batch has gone out, later batches wait in order behind it.
     bool m_bHoldBatches = false;
     QStringList m_heldBatches;
+    QTimer *m_closeTimer = nullptr;
 
 signals:
     void update_runIndex(int nIndex);
@@ -65,7 +66,6 @@ private:
     void Serial_cmd(const QString &cmd);
     // Stops the poll, queues the lines and starts the send tick.
     void runBatch(const QString &text);
-    void runBatch(const QString &text, int pauseMs);
     QString destinationLine();
     QString realPara(const char *name) const;
     QString setPointLines();

@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QSerialPortInfo>
-#include <QSet>
 #include <QTextCodec>
 #include <QTimer>
 
@@ -29,7 +28,11 @@ VevOdaraSerial::VevOdaraSerial(const QString &name) : BaseModule(name)
 VevOdaraSerial::~VevOdaraSerial()
 {
     if (serial && serial->isOpen()) {
-        serial->clear();
+        // The last lines handed to the port (a stop just before the end) must leave it: only
+        // what is still unread goes. The wait ends as soon as they are written.
+        if (m_bIsSerialOpen && serial->bytesToWrite() > 0)
+            serial->waitForBytesWritten(kDrainOnCloseMs);
+        serial->clear(QSerialPort::Input);
         serial->close();
     }
     m_nRun = 0;
@@ -281,8 +284,9 @@ void VevOdaraSerial::DataSend(const QString &text)
 void VevOdaraSerial::StartSetTimer()
 {
     // A line in flight stays current and is sent again until the controller acknowledges it:
-    // a new batch must not make the panel forget a set-point the controller may not have.
-    m_nResends = 0;
+    // a new batch must not make the panel forget a set-point the controller may not have. Nor
+    // does it start the line's resends afresh: a controller that does not answer is found out
+    // after kMaxResends whatever the operator does meanwhile, and the poll goes on.
     if (m_bBatchWaiting) {
         // The controller is not answering: the new lines wait with the rest and the status keeps
         // being asked for, so the screen learns when it answers again.
@@ -291,7 +295,9 @@ void VevOdaraSerial::StartSetTimer()
             m_ReadTimer->start(m_nStartRead);
         return;
     }
-    if (m_SetTimer)
+    // A running send tick keeps its pace: restarting it on every batch would hold the queue
+    // back for as long as the operator keeps tapping.
+    if (m_SetTimer && !m_SetTimer->isActive())
         m_SetTimer->start(m_nStartSet);
 }
 
@@ -301,68 +307,199 @@ void VevOdaraSerial::StopReadTimer()
         m_ReadTimer->stop();
 }
 
-int VevOdaraSerial::enqueue(const QStringList &framedLines)
+int VevOdaraSerial::waitingWriteOf(int reg) const
 {
-    const int size = static_cast<int>(m_dSizeGCode);
-    int stored = framedLines.size();
-    if (size + framedLines.size() <= kQueueSlots) {
-        for (int i = 0; i < framedLines.size(); ++i)
-            m_bufferGCodeList[size + i] = framedLines.at(i);
-        m_dSizeGCode = size + framedLines.size();
-    } else {
-        // The controller has not taken the queued lines for a long time (or the port was never
-        // open). What it must get in the end is the latest value of each register: an earlier
-        // write superseded by a later one of the same register goes, and if the slots are still
-        // too few, the oldest lines go. Lines already sent are no longer needed here.
-        QStringList lines;
-        for (int i = m_nSendBufferIndex; i < size; ++i)
-            lines << m_bufferGCodeList[i];
-        const int firstNew = lines.size();
-        lines << framedLines;
-        QVector<bool> keep(lines.size(), true);
-        QSet<int> writtenLater;
-        for (int i = lines.size() - 1; i >= 0; --i) {
-            const int reg = ControllerProtocol::writtenRegister(lines.at(i));
-            if (reg < 0)
-                continue;
-            if (writtenLater.contains(reg))
-                keep[i] = false;
-            writtenLater.insert(reg);
-        }
-        QStringList kept;
-        stored = 0;
-        for (int i = 0; i < lines.size(); ++i) {
-            if (keep.at(i)) {
-                kept << lines.at(i);
-                stored += i >= firstNew ? 1 : 0;
+    // Newest first; an action in between keeps the earlier write where it is, so that the
+    // action runs with the values the operator had set before it.
+    for (int i = static_cast<int>(m_dSizeGCode) - 1; i >= m_nSendBufferIndex; --i) {
+        const int other = ControllerProtocol::writtenRegister(m_bufferGCodeList[i]);
+        if (other == reg)
+            return i;
+        if (!ControllerProtocol::isSetting(other))
+            return -1;
+    }
+    return -1;
+}
+
+void VevOdaraSerial::append(const QString &line)
+{
+    int size = static_cast<int>(m_dSizeGCode);
+    if (size == kQueueSlots && m_nSendBufferIndex > 0) {
+        // Lines already sent make room: the waiting ones move down, in order.
+        const int first = m_nSendBufferIndex;
+        for (int i = first; i < size; ++i)
+            m_bufferGCodeList[i - first] = m_bufferGCodeList[i];
+        for (int i = size - first; i < size; ++i)
+            m_bufferGCodeList[i].clear();
+        size -= first;
+        m_nSendBufferIndex = 0;
+    }
+    if (size == kQueueSlots) {
+        // The controller has taken nothing for a long time. What it must get in the end is the
+        // newest value of each setting: the oldest line that is not one of those goes.
+        int victim = 0;
+        for (int i = 0; i < size; ++i) {
+            const int reg = ControllerProtocol::writtenRegister(m_bufferGCodeList[i]);
+            bool newest = ControllerProtocol::isSetting(reg);
+            for (int j = i + 1; newest && j < size; ++j)
+                newest = ControllerProtocol::writtenRegister(m_bufferGCodeList[j]) != reg;
+            if (!newest) {
+                victim = i;
+                break;
             }
         }
-        const int superseded = lines.size() - kept.size();
-        int dropped = 0;
-        while (kept.size() > kQueueSlots) {
-            if (kept.size() - stored <= 0)
-                --stored; // a batch larger than the queue itself: its own oldest lines go
-            kept.removeFirst();
-            ++dropped;
-        }
-        wlog(QStringLiteral("send queue full: %1 superseded writes left out, %2 oldest lines "
-                            "dropped")
-                 .arg(superseded)
-                 .arg(dropped));
-        for (int i = 0; i < kQueueSlots; ++i)
-            m_bufferGCodeList[i] = i < kept.size() ? kept.at(i) : QString();
-        m_nSendBufferIndex = 0;
-        m_dSizeGCode = kept.size();
+        wlog(QStringLiteral("send queue full: %1 left out")
+                 .arg(m_bufferGCodeList[victim].trimmed()));
+        for (int i = victim + 1; i < size; ++i)
+            m_bufferGCodeList[i - 1] = m_bufferGCodeList[i];
+        --size;
+    }
+    m_bufferGCodeList[size] = line;
+    m_dSizeGCode = size + 1;
+}
+
+int VevOdaraSerial::enqueue(const QStringList &framedLines)
+{
+    for (const QString &line : framedLines) {
+        noteDecided(line);
+        const int reg = ControllerProtocol::writtenRegister(line);
+        const int slot = ControllerProtocol::isSetting(reg) ? waitingWriteOf(reg) : -1;
+        if (slot >= 0)
+            m_bufferGCodeList[slot] = line; // only the newest value waits
+        else
+            append(line);
     }
     m_nRun = m_bBatchWaiting ? 0 : 1;
     m_dRunOkGCode = 0;
-    return stored;
+    return framedLines.size();
+}
+
+void VevOdaraSerial::noteDecided(const QString &line)
+{
+    const int reg = ControllerProtocol::writtenRegister(line);
+    for (Watched &w : m_watched) {
+        if (w.reg == reg) {
+            w.decided = true;
+            w.value = ControllerProtocol::writtenValue(line).toDouble();
+            w.divergedSince.invalidate();
+        }
+    }
+}
+
+void VevOdaraSerial::noteReported(const QVector<ControllerProtocol::StatusField> &fields)
+{
+    for (const ControllerProtocol::StatusField &f : fields) {
+        for (Watched &w : m_watched) {
+            if (w.reg == f.reg) {
+                w.reported = true;
+                w.report = f.real();
+            }
+        }
+    }
+}
+
+bool VevOdaraSerial::queueIdle() const
+{
+    return m_nSendBufferIndex >= m_dSizeGCode && m_sCurrentSendCode.isEmpty() &&
+           m_priorityLines.isEmpty() && !m_bBatchWaiting;
+}
+
+QStringList VevOdaraSerial::correctionLines(bool onlyLong) const
+{
+    QStringList lines;
+    for (const Watched &w : m_watched) {
+        if (!w.differs())
+            continue;
+        if (onlyLong && (!w.divergedSince.isValid() || w.divergedSince.elapsed() <= kConvergeMs))
+            continue;
+        lines << ControllerProtocol::frame(
+            ControllerProtocol::writeBody(static_cast<ControllerProtocol::Register>(w.reg),
+                                          ControllerProtocol::formatReal(w.value)));
+    }
+    return lines;
+}
+
+void VevOdaraSerial::converge()
+{
+    // Only once everything the panel queued has gone out: until then the controller's report
+    // may simply be older than the panel's last write.
+    if (!queueIdle() || m_bAsleep) {
+        for (Watched &w : m_watched)
+            w.divergedSince.invalidate();
+        return;
+    }
+    bool anyDiffers = false;
+    for (Watched &w : m_watched) {
+        if (!w.differs()) {
+            w.divergedSince.invalidate();
+            continue;
+        }
+        anyDiffers = true;
+        if (!w.divergedSince.isValid())
+            w.divergedSince.start();
+    }
+    if (!anyDiffers) {
+        if (m_bCorrecting)
+            vlog(QStringLiteral("the controller has the panel's set-points again"));
+        m_bCorrecting = false;
+        return;
+    }
+    if (m_lastCorrection.isValid() && m_lastCorrection.elapsed() < kConvergeMs)
+        return;
+    const QStringList lines = correctionLines(true);
+    if (lines.isEmpty())
+        return;
+    if (!m_bCorrecting) {
+        QStringList what;
+        for (const Watched &w : m_watched) {
+            if (w.differs())
+                what << QStringLiteral("$%1=%2 instead of %3")
+                            .arg(w.reg)
+                            .arg(ControllerProtocol::formatReal(w.report),
+                                 ControllerProtocol::formatReal(w.value));
+        }
+        wlog(QStringLiteral("the controller reports %1: writing the panel's set-points again")
+                 .arg(what.join(QStringLiteral(", "))));
+        m_bCorrecting = true;
+    }
+    m_lastCorrection.start();
+    StopReadTimer();
+    enqueue(lines);
+    StartSetTimer();
 }
 
 void VevOdaraSerial::sendCopy()
 {
     ++m_nCopiesSent;
     DataSend(m_sCurrentSendCode);
+}
+
+void VevOdaraSerial::takeNextLine()
+{
+    if (m_priorityLines.isEmpty() &&
+        m_bufferGCodeList[m_nSendBufferIndex].startsWith(
+            ControllerProtocol::batchLine(ControllerProtocol::StartCycle).trimmed() +
+            QLatin1Char('*'))) {
+        // A controller that forgot its set-points (a restart, a lost line) would run the cycle
+        // with what it has now, down to a 0-second press: the panel's values go first.
+        m_priorityLines = correctionLines(false);
+        if (!m_priorityLines.isEmpty())
+            wlog(QStringLiteral("the controller's set-points differ from the panel's before a "
+                                "start: %1 written first")
+                     .arg(m_priorityLines.join(QString()).trimmed().replace('\n', ' ')));
+    }
+    if (!m_priorityLines.isEmpty()) {
+        m_sCurrentSendCode = m_priorityLines.takeFirst();
+    } else {
+        m_sCurrentSendCode = m_bufferGCodeList[m_nSendBufferIndex];
+        ++m_nSendBufferIndex;
+    }
+    // What the controller reported of this register is history once the write is out.
+    const int reg = ControllerProtocol::writtenRegister(m_sCurrentSendCode);
+    for (Watched &w : m_watched) {
+        if (w.reg == reg)
+            w.reported = false;
+    }
 }
 
 void VevOdaraSerial::SetTimer_update()
@@ -374,17 +511,16 @@ void VevOdaraSerial::SetTimer_update()
         }
         ++m_nResends;
         sendCopy();
-    } else if (m_nSendBufferIndex < m_dSizeGCode) {
-        m_sCurrentSendCode = m_bufferGCodeList[m_nSendBufferIndex];
+    } else if (m_nSendBufferIndex < m_dSizeGCode || !m_priorityLines.isEmpty()) {
+        takeNextLine();
         m_nResends = 0;
         m_nAckNeeded = m_nCopiesSent + 1;
         sendCopy();
-        ++m_nSendBufferIndex;
-        Msleep(10);
     } else {
         m_nRun = 0;
         m_nSendBufferIndex = 0;
         m_dSizeGCode = 0;
+        m_receiveData.clear(); // a half acknowledgement is no start of a status line
         m_SetTimer->stop();
         if (m_ReadTimer)
             m_ReadTimer->start(m_nStartRead);
@@ -461,15 +597,21 @@ void VevOdaraSerial::handleReceived(const QString &chunk)
     qCDebug(lcSerial).noquote() << "rx" << chunk.trimmed();
     m_receiveData += chunk;
     if (m_nRun == 1) {
-        if (ControllerProtocol::isAcknowledgement(m_receiveData)) {
-            ++m_nAcksReceived;
+        // Each acknowledgement answers one copy sent, however the reads cut them: several in one
+        // read are several, and one split into "i" and "k" is one.
+        const int acks = m_receiveData.count(QLatin1String("ik"));
+        if (acks > 0) {
+            m_nAcksReceived = qMin(m_nAcksReceived + acks, m_nCopiesSent);
             heardFromController();
             if (!m_sCurrentSendCode.isEmpty() && m_nAcksReceived >= m_nAckNeeded) {
                 m_sCurrentSendCode.clear();
                 m_dRunOkGCode += 1;
             }
         }
+        const bool halfAck = m_receiveData.endsWith(QLatin1Char('i'));
         m_receiveData.clear();
+        if (halfAck)
+            m_receiveData = QStringLiteral("i");
         return;
     }
     QString line;
@@ -492,8 +634,11 @@ void VevOdaraSerial::handleStatusLine(const QString &line)
     m_nAcksReceived = m_nCopiesSent;
     heardFromController();
     m_status.apply(fields);
+    noteReported(fields);
     if (m_bBatchWaiting)
         resumeBatch();
+    else
+        converge();
 }
 
 void VevOdaraSerial::E04Timer_update()

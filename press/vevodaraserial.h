@@ -32,6 +32,11 @@ public:
     static constexpr int kStallMs = 3000;
     // After a stalled port was closed it is tried again this often.
     static constexpr int kReopenMs = 2000;
+    // A controller that reports a destination or a pressing time other than the panel's for this
+    // long is written the panel's value again, at most once per this time.
+    static constexpr int kConvergeMs = 1000;
+    // On destruction, lines already handed to the port get at most this long to leave it.
+    static constexpr int kDrainOnCloseMs = 500;
 
     explicit VevOdaraSerial(const QString &name = QStringLiteral("VevOdaraSerial"));
     ~VevOdaraSerial() override;
@@ -51,11 +56,16 @@ public:
     void StartSetTimer();
     void StopReadTimer();
 
-    // Stores framed lines in the queue after the ones already there and switches the receive
-    // handler to acknowledgements. When the 200 slots would overflow, queued writes that a later
-    // write of the same register supersedes are left out, then the oldest lines; the newest lines
-    // always get in. Returns the number of the given lines that are queued.
+    // Stores framed lines in the queue and switches the receive handler to acknowledgements. A
+    // write of a setting takes the place of a waiting write of the same register unless an action
+    // (start, stop, sleep, beep, counter reset) lies between them; everything else goes after the
+    // lines already there, in order. When the 200 slots are full the oldest waiting line that is
+    // not the newest write of its register goes; the newest value of every register always stays.
+    // Returns the number of the given lines that are queued.
     int enqueue(const QStringList &framedLines);
+    // Between the panel's idle sleep of the controller and its wake-up the controller is not
+    // corrected towards the set-points.
+    void setAsleep(bool asleep) { m_bAsleep = asleep; }
     // The receive handler: one received chunk, already read from the port.
     void handleReceived(const QString &chunk);
 
@@ -112,6 +122,29 @@ public:
     // How many partial lines were dropped for growing past kMaxReceiveChars.
     int m_nDroppedPartials = 0;
 
+    // The set-points the controller must end up with: what the panel last queued for each, and
+    // what the controller last reported. A report is forgotten when a write of the register goes
+    // out, until the next status line.
+    struct Watched
+    {
+        explicit Watched(int r) : reg(r) {}
+        int reg;
+        bool decided = false;
+        double value = 0;
+        bool reported = false;
+        double report = 0;
+        QElapsedTimer divergedSince; // invalid while the two agree
+        bool differs() const
+        {
+            return decided && reported && !qFuzzyCompare(report + 1, value + 1);
+        }
+    };
+    Watched m_watched[2] = {Watched(ControllerProtocol::DestTemperature),
+                            Watched(ControllerProtocol::DestTime)};
+    // Lines that go out before the next queued one (the panel's set-points before a start the
+    // controller would otherwise run with values it forgot).
+    QStringList m_priorityLines;
+
 signals:
     void update_runIndex(int nIndex);
 
@@ -134,7 +167,18 @@ private:
     void linkFault(const QString &why, bool reopen);
     void dropLostPort();
     void writeOpenState(bool open);
+    int waitingWriteOf(int reg) const;
+    void append(const QString &line);
+    void takeNextLine();
+    void noteDecided(const QString &line);
+    void noteReported(const QVector<ControllerProtocol::StatusField> &fields);
+    void converge();
+    QStringList correctionLines(bool onlyLong) const;
+    bool queueIdle() const;
 
     QElapsedTimer m_lastDrain; // since the port last took written bytes
     bool m_bReopenAfterFault = false;
+    bool m_bAsleep = false;
+    bool m_bCorrecting = false;     // a correction episode is under way (logged once)
+    QElapsedTimer m_lastCorrection; // since the panel last wrote a correction
 };

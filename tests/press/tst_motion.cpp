@@ -34,6 +34,13 @@ QString today()
 {
     return QDate::currentDate().toString("yyyy/MM/dd");
 }
+
+QStringList g_warnings;
+void recordWarning(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtWarningMsg)
+        g_warnings << message;
+}
 } // namespace
 
 class TestMotion : public QObject
@@ -55,6 +62,10 @@ private slots:
     void damagedRecordFileKeepsReadableDays();
     void clearsCount();
     void latestSetPointsReachASilentController();
+    void tapStormDuringSilenceEndsWithTheNewestValues();
+    void controllerIsBroughtBackToThePanelsSetPoints_data();
+    void controllerIsBroughtBackToThePanelsSetPoints();
+    void startAfterAControllerRestartRunsThePanelsTime();
     void serviceOperationsByName();
 
 private:
@@ -63,6 +74,10 @@ private:
     QStringList run(const QString &command);
     void send(const QString &command) { BaseModule::deliver("VevOdaraMotion", command); }
     VevOdaraSerial *link() const { return m_motion->m_pVevOdaraSerial; }
+    // From now on the peer reports m_registers in every status line and, when `keeps`, keeps the
+    // destination and the pressing time it is written, as the board does.
+    void reportRegisters(bool keeps);
+    QMap<int, QByteArray> m_registers;
 
     std::unique_ptr<TestHome> m_home;
     std::unique_ptr<RecordingBoard> m_board;
@@ -368,7 +383,6 @@ void TestMotion::clearsCount()
 void TestMotion::latestSetPointsReachASilentController()
 {
     start();
-    m_motion->m_nBatchPauseMs = 0;
     // The controller stops answering; meanwhile the operator changes the material 110 times.
     m_peer->autoAckMs = -1;
     QSignalSpy silent(QmlSignal::get_instance(), &QmlSignal::update_vevodara_noanswer);
@@ -387,11 +401,134 @@ void TestMotion::latestSetPointsReachASilentController()
     QVERIFY(silent.last() == QVariantList{false});
 }
 
+void TestMotion::reportRegisters(bool keeps)
+{
+    m_peer->statusAnswer = statusLine(m_registers);
+    connect(m_peer.get(), &PtyPeer::lineReceived, this, [this, keeps](const QByteArray &line) {
+        QByteArray body;
+        if (!keeps || !ControllerDouble::checkFrame(line, &body))
+            return;
+        const int reg = ControllerProtocol::writtenRegister(QString::fromLatin1(body));
+        if (reg == ControllerProtocol::DestTemperature || reg == ControllerProtocol::DestTime) {
+            m_registers[reg] = body.mid(body.indexOf('=') + 1);
+            if (!m_peer->statusAnswer.isEmpty())
+                m_peer->statusAnswer = statusLine(m_registers);
+        }
+    });
+}
+
+void TestMotion::tapStormDuringSilenceEndsWithTheNewestValues()
+{
+    start();
+    m_registers = {{99, "1500"}, {100, "1800"}, {102, "15"}};
+    reportRegisters(true);
+    // The controller falls silent; the operator taps temperature + and time + 250 times each.
+    m_peer->autoAckMs = -1;
+    m_peer->statusAnswer.clear();
+    QSignalSpy silent(QmlSignal::get_instance(), &QmlSignal::update_vevodara_noanswer);
+    QTRY_VERIFY_WITH_TIMEOUT(silent.contains({true}), 10000);
+    const int pollsBefore = m_peer->count("$?");
+    GlobalPara *para = GlobalPara::get_instance();
+    for (int i = 1; i <= 250; ++i) {
+        para->set_para("m_nDestTemperature", QString::number(100 + i * 0.2));
+        send("Qml##set_temperature");
+        para->set_para("m_nDestTimer", QString::number(10 + i / 5));
+        send("Qml##set_time");
+        QTest::qWait(10);
+    }
+    // The taps did not hold the link up: it kept asking for the status.
+    QVERIFY2(m_peer->count("$?") > pollsBefore, qPrintable(QString::number(pollsBefore)));
+
+    // It answers again: its registers end at the newest values, and only a handful of lines
+    // went out for 500 taps.
+    m_peer->lines.clear();
+    m_peer->autoAckMs = 0;
+    m_peer->statusAnswer = statusLine(m_registers);
+    QTRY_VERIFY_WITH_TIMEOUT(link()->m_dSizeGCode == 0.0 && link()->m_nRun == 0, 20000);
+    QCOMPARE(m_registers.value(100), QByteArray("1500"));
+    QCOMPARE(m_registers.value(102), QByteArray("60"));
+    const QStringList written = bodies(m_peer->writes());
+    QCOMPARE(written.filter("$100=").last(), QString("$100=1500"));
+    QCOMPARE(written.filter("$102=").last(), QString("$102=60"));
+    QVERIFY2(written.size() <= 6, qPrintable(written.join(' ')));
+}
+
+void TestMotion::controllerIsBroughtBackToThePanelsSetPoints_data()
+{
+    QTest::addColumn<QByteArray>("destination");
+    QTest::addColumn<QByteArray>("time");
+    QTest::addColumn<bool>("keeps");
+    QTest::newRow("agrees") << QByteArray("1800") << QByteArray("15") << true;
+    QTest::newRow("restarted") << QByteArray("0") << QByteArray("0") << true;
+    QTest::newRow("lost the time") << QByteArray("1800") << QByteArray("25") << true;
+    QTest::newRow("keeps forgetting") << QByteArray("0") << QByteArray("0") << false;
+}
+
+void TestMotion::controllerIsBroughtBackToThePanelsSetPoints()
+{
+    QFETCH(QByteArray, destination);
+    QFETCH(QByteArray, time);
+    QFETCH(bool, keeps);
+    start(); // the panel's set-points: 180 °C, 15 s
+    g_warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(recordWarning);
+    const auto restore = qScopeGuard([previous] { qInstallMessageHandler(previous); });
+    m_peer->lines.clear();
+    m_registers = {{99, "1795"}, {100, destination}, {102, time}};
+    reportRegisters(keeps);
+    QElapsedTimer clock;
+    clock.start();
+    // Four seconds of status lines.
+    QTRY_VERIFY_WITH_TIMEOUT(m_peer->count("$?") >= 20, 20000);
+    const qint64 elapsed = clock.elapsed();
+    const QStringList written = bodies(m_peer->writes());
+    const QStringList corrections = g_warnings.filter("writing the panel's set-points again");
+    if (destination == "1800" && time == "15") {
+        QCOMPARE(written, QStringList());
+        QCOMPARE(corrections, QStringList());
+        return;
+    }
+    QCOMPARE(corrections.size(), 1); // once per episode, however often it is written
+    if (destination != "1800")
+        QVERIFY(written.contains("$100=1800"));
+    if (time != "15")
+        QVERIFY(written.contains("$102=15"));
+    if (keeps) {
+        QCOMPARE(m_registers.value(100), QByteArray("1800"));
+        QCOMPARE(m_registers.value(102), QByteArray("15"));
+        QCOMPARE(written.count("$102=15"), 1);
+    } else {
+        // Written again and again, but not more than once a second.
+        QVERIFY(written.count("$102=15") >= 2);
+        QVERIFY2(written.count("$102=15") <= elapsed / 1000 + 1,
+                 qPrintable(QString("%1 in %2 ms").arg(written.count("$102=15")).arg(elapsed)));
+    }
+}
+
+void TestMotion::startAfterAControllerRestartRunsThePanelsTime()
+{
+    start();
+    // The controller restarted and reports no set-points; the operator presses start at once.
+    m_registers = {{99, "1795"}, {100, "0"}, {102, "0"}};
+    reportRegisters(true);
+    QSignalSpy time(QmlSignal::get_instance(), &QmlSignal::update_cur_dest_time);
+    QTRY_VERIFY(time.contains({0}));
+    m_peer->lines.clear();
+    send("Qml##autostart");
+    QTRY_VERIFY(m_peer->count("M190*117") > 0);
+    const QStringList written = bodies(m_peer->writes());
+    const int start = written.indexOf("M190");
+    QVERIFY2(written.indexOf("$102=15") >= 0 && written.indexOf("$102=15") < start &&
+                 written.indexOf("$100=1800") >= 0 && written.indexOf("$100=1800") < start,
+             qPrintable(written.join(' ')));
+}
+
 void TestMotion::serviceOperationsByName()
 {
     start();
     QSignalSpy state(QmlSignal::get_instance(), &QmlSignal::update_tportstate);
     QVERIFY(QMetaObject::invokeMethod(m_motion.get(), "CloseSerial"));
+    QTRY_VERIFY(!state.isEmpty());
     QCOMPARE(state.last().at(0).toInt(), 0);
     QCOMPARE(m_motion->try_get_ini_para("m_nSerialisOpen", ""), QString("0"));
     QCOMPARE(m_motion->try_get_ini_para("m_nCardConnectStd", ""), QString("0"));

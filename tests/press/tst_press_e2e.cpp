@@ -73,10 +73,12 @@ void TestPressEndToEnd::panelDrivesSimulatedController()
     startTargetProgram(panel, QStringLiteral(TAVRIO_EXECUTABLE));
     QVERIFY(panel.waitForStarted());
 
-    // The start-up batch, in order, each line accepted by the controller's checksum check.
+    // The start-up batch, in order, each line accepted by the controller's checksum check. The
+    // work screen's set-points, decided while the batch waits, take the places of the stored ones.
     QVERIFY2(waitForOutput(sim, simOut, "rx $108=0\n", 20000), simOut.constData());
-    QVERIFY2(withoutRepeats(simOut).contains(
-                 "rx $100=1600\nrx $102=1\nrx $106=0\nrx $107=20\nrx $108=0\n"),
+    QVERIFY2(QString::fromLatin1(withoutRepeats(simOut))
+                 .contains(QRegularExpression(QStringLiteral(
+                     "rx \\$100=\\d+\nrx \\$102=\\d+\nrx \\$106=0\nrx \\$107=20\nrx \\$108=0\n"))),
              simOut.constData());
     QVERIFY(!simOut.contains("rx-bad"));
 

@@ -77,6 +77,8 @@ private slots:
 
     // The receive handler.
     void acknowledgementOncePerChunk();
+    void splitAcknowledgementCountsOnce_data();
+    void splitAcknowledgementCountsOnce();
     void statusLines_data();
     void statusLines();
     void accumulatorStaysBounded();
@@ -422,11 +424,60 @@ void TestSerialLink::acknowledgementOncePerChunk()
     m_link->handleReceived("$99=1800##garbage\n"); // anything else is discarded
     QCOMPARE(m_link->m_sCurrentSendCode, QString("M200*127\n"));
     QVERIFY(m_link->m_receiveData.isEmpty());
-    // An acknowledgement split across two chunks is not one.
-    m_link->handleReceived("i");
-    m_link->handleReceived("k\n");
-    QCOMPARE(m_link->m_sCurrentSendCode, QString("M200*127\n"));
-    QCOMPARE(m_link->m_dRunOkGCode, 1.0);
+}
+
+void TestSerialLink::splitAcknowledgementCountsOnce_data()
+{
+    QTest::addColumn<int>("splitMs");
+    QTest::addColumn<int>("firstLineCopiesAtMost");
+    QTest::newRow("second half before the next tick") << 60 << 1;
+    // Late: the first line is resent meanwhile, which is what a real time-out costs.
+    QTest::newRow("second half after two ticks") << 250 << 4;
+}
+
+void TestSerialLink::splitAcknowledgementCountsOnce()
+{
+    QFETCH(int, splitMs);
+    QFETCH(int, firstLineCopiesAtMost);
+    openOnPeer();
+    m_peer->statusAnswer = statusLine({{99, "250"}});
+    // The controller answers every copy in order; its first answer comes in two pieces, and the
+    // answers to copies received meanwhile follow it.
+    bool split = false;
+    bool holding = false;
+    int held = 0;
+    connect(m_peer.get(), &PtyPeer::lineReceived, this, [&](const QByteArray &line) {
+        if (ControllerDouble::isStatusRequest(line))
+            return;
+        if (holding) {
+            ++held;
+        } else if (!split) {
+            split = holding = true;
+            m_peer->write("i");
+            QTimer::singleShot(splitMs, m_peer.get(), [&] {
+                QByteArray rest = "k\n";
+                for (; held > 0; --held)
+                    rest += ControllerDouble::kAcknowledgement;
+                m_peer->write(rest);
+                holding = false;
+            });
+        } else {
+            m_peer->write(ControllerDouble::kAcknowledgement);
+        }
+    });
+    const QStringList bodies = {"$100=1600", "$102=20", "$106=0", "$107=20", "M190"};
+    m_link->enqueue(framed(bodies));
+    m_link->StartSetTimer();
+    QTRY_VERIFY_WITH_TIMEOUT(m_link->m_nRun == 0 && m_link->m_dSizeGCode == 0.0, 20000);
+    const QList<QByteArray> written = m_peer->writes();
+    const QByteArray first = ControllerProtocol::frame("$100=1600").trimmed().toLatin1();
+    QVERIFY2(written.count(first) <= firstLineCopiesAtMost,
+             qPrintable(QString::number(written.count(first))));
+    // Every later line goes once: the split answer did not leave the count one behind.
+    QList<QByteArray> rest;
+    for (const QString &line : framed(bodies.mid(1)))
+        rest << line.trimmed().toLatin1();
+    QCOMPARE(written.mid(written.lastIndexOf(first) + 1), rest);
 }
 
 void TestSerialLink::statusLines_data()

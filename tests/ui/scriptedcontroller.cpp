@@ -46,6 +46,10 @@ void ScriptedController::handleLine(const QByteArray &raw)
         m_badFrames << QString::fromLatin1(line);
     // The link resends a line until it is acknowledged; a resend is the same write.
     m_writes << QString::fromLatin1(body);
+    // Like the board, it reports the destination and the pressing time it was last given.
+    const int reg = writtenRegister(QString::fromLatin1(body));
+    if (reg == DestTemperature || reg == DestTime)
+        m_registers[reg] = body.mid(body.indexOf('=') + 1);
     if (!m_silent)
         m_pty.write(ControllerDouble::kAcknowledgement);
 }
