@@ -16,6 +16,9 @@ set(TAVRIO_USER "tavrio")
 set(TAVRIO_BOARD_HOME "/home/rvk")
 set(TAVRIO_LIBEXEC_DIR "/usr/lib/tavrio")
 set(TAVRIO_SYSUSERS_NAME "tavrio.conf")
+set(TAVRIO_TMPFILES_NAME "tavrio.conf")
+set(TAVRIO_UPDATE_PATH "tavrio-update.path")
+set(TAVRIO_UPDATE_UNITS "tavrio-update.path tavrio-update-resume.service")
 
 install(TARGETS tavrio RUNTIME DESTINATION ${panel_dir})
 install(DIRECTORY ${TAVRIO_SEED_DIR}/Language/ DESTINATION ${panel_dir}/Language
@@ -37,6 +40,27 @@ foreach(helper board-rights stick-mount)
     configure_file(${PROJECT_SOURCE_DIR}/packaging/${helper}.in ${pkg_out}/${helper} @ONLY)
     install(PROGRAMS ${pkg_out}/${helper} DESTINATION usr/lib/tavrio)
 endforeach()
+
+# The software update: the program the panel runs only asks (Bootload); the update program runs
+# in units of its own. The public key that bundles must be signed with is the maker's: without
+# one the package accepts no update at all.
+set(TAVRIO_UPDATE_PUBLIC_KEY "" CACHE FILEPATH
+    "Ed25519 public key (PEM) that update bundles must be signed with")
+install(PROGRAMS ${PROJECT_SOURCE_DIR}/tools/update/tavrio-update DESTINATION usr/lib/tavrio)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/Bootload.in ${pkg_out}/Bootload @ONLY)
+install(PROGRAMS ${pkg_out}/Bootload DESTINATION ${panel_dir})
+foreach(update_unit tavrio-update.service tavrio-update-resume.service)
+    configure_file(${PROJECT_SOURCE_DIR}/packaging/${update_unit}.in ${pkg_out}/${update_unit}
+                   @ONLY)
+    install(FILES ${pkg_out}/${update_unit} DESTINATION lib/systemd/system)
+endforeach()
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/tavrio-update.path DESTINATION lib/systemd/system)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/tavrio.tmpfiles.in ${pkg_out}/tmpfiles-tavrio.conf
+               @ONLY)
+install(FILES ${pkg_out}/tmpfiles-tavrio.conf DESTINATION usr/lib/tmpfiles.d RENAME tavrio.conf)
+if(TAVRIO_UPDATE_PUBLIC_KEY)
+    install(FILES ${TAVRIO_UPDATE_PUBLIC_KEY} DESTINATION usr/share/tavrio RENAME update-key.pem)
+endif()
 set(maintainer_scripts)
 foreach(script preinst postinst prerm postrm)
     configure_file(${PROJECT_SOURCE_DIR}/packaging/${script}.in ${pkg_out}/${script} @ONLY)
@@ -65,7 +89,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${deb_arch})
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libc6, libstdc++6, libgcc-s1, libqt5core5a (>= 5.12), libqt5gui5 (>= 5.12) | libqt5gui5-gles (>= 5.12), libqt5widgets5 (>= 5.12), libqt5qml5 (>= 5.12), libqt5quick5 (>= 5.12) | libqt5quick5-gles (>= 5.12), libqt5quickcontrols2-5 (>= 5.12), libqt5serialport5 (>= 5.12), libfontconfig1, qml-module-qtquick2, qml-module-qtquick-window2, qml-module-qtquick-controls2, qml-module-qtquick-templates2, qml-module-qtgraphicaleffects, systemd")
+    "libc6, libstdc++6, libgcc-s1, libqt5core5a (>= 5.12), libqt5gui5 (>= 5.12) | libqt5gui5-gles (>= 5.12), libqt5widgets5 (>= 5.12), libqt5qml5 (>= 5.12), libqt5quick5 (>= 5.12) | libqt5quick5-gles (>= 5.12), libqt5quickcontrols2-5 (>= 5.12), libqt5serialport5 (>= 5.12), libfontconfig1, qml-module-qtquick2, qml-module-qtquick-window2, qml-module-qtquick-controls2, qml-module-qtquick-templates2, qml-module-qtgraphicaleffects, systemd, udev, openssl")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${maintainer_scripts} ${pkg_out}/conffiles)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

@@ -87,10 +87,22 @@ if command -v systemd-analyze >/dev/null 2>&1; then
     else
         fail "systemd-analyze verify: $out"
     fi
-    exposure="$(systemd-analyze security --offline=yes "$work/verify/tavrio.service" 2>&1 |
-                sed -n 's/.*Overall exposure level for tavrio.service: \([0-9.]*\).*/\1/p')"
-    check "exposure ${exposure:-?} at most $exposure_bar" \
-        awk -v e="${exposure:-99}" -v bar="$exposure_bar" 'BEGIN { exit !(e <= bar) }'
+    for name in tavrio-update.service tavrio-update-resume.service tavrio-update.path; do
+        sed -e "s|/$libexec|$work/unpacked/$libexec|g" "$work/unpacked/lib/systemd/system/$name" \
+            > "$work/verify/$name"
+    done
+    if out="$(cd "$work/verify" && systemd-analyze verify tavrio-update.service \
+              tavrio-update-resume.service tavrio-update.path 2>&1)" && [ -z "$out" ]; then
+        echo "ok: systemd-analyze verify of the update units"
+    else
+        fail "systemd-analyze verify of the update units: $out"
+    fi
+    for name in tavrio.service tavrio-update.service tavrio-update-resume.service; do
+        exposure="$(systemd-analyze security --offline=yes "$work/verify/$name" 2>&1 |
+                    sed -n "s/.*Overall exposure level for $name: \([0-9.]*\).*/\1/p")"
+        check "$name exposure ${exposure:-?} at most $exposure_bar" \
+            awk -v e="${exposure:-99}" -v bar="$exposure_bar" 'BEGIN { exit !(e <= bar) }'
+    done
 else
     echo "skip: systemd-analyze not available"
 fi
@@ -127,7 +139,7 @@ live="$work/live"
 mkdir -p "$live/run-systemd" "$live/bin" "$live/fs/$defaults" "$live/fs/etc"
 printf '#!/bin/sh\necho "$*" >> "%s/calls"\n' "$live" > "$live/bin/systemctl"
 # The panel's user, udev and ownership are this machine's own: stand-ins that do nothing.
-for tool in systemd-sysusers udevadm chown; do printf '#!/bin/sh\n' > "$live/bin/$tool"; done
+for tool in systemd-sysusers systemd-tmpfiles udevadm chown; do printf '#!/bin/sh\n' > "$live/bin/$tool"; done
 chmod +x "$live/bin/"*
 echo "tavrio:x:990:991::/nonexistent:/usr/sbin/nologin" > "$live/fs/etc/passwd"
 echo "tavrio:x:991:" > "$live/fs/etc/group"
@@ -160,9 +172,9 @@ preinst  outside upgrade   stop_tavrio.service;
 preinst  inside  upgrade   -
 prerm    outside upgrade   stop_tavrio.service;
 prerm    inside  upgrade   -
-prerm    outside remove    stop_tavrio.service;disable_tavrio.service;
-postinst outside configure daemon-reload;enable_tavrio.service;start_tavrio.service;
-postinst inside  configure daemon-reload;enable_tavrio.service;
+prerm    outside remove    stop_tavrio.service;disable_tavrio.service_tavrio-update.path_tavrio-update-resume.service;
+postinst outside configure daemon-reload;enable_tavrio.service_tavrio-update.path_tavrio-update-resume.service;start_tavrio-update.path;start_tavrio.service;
+postinst inside  configure daemon-reload;enable_tavrio.service_tavrio-update.path_tavrio-update-resume.service;start_tavrio-update.path;
 TABLE
 check "live first installation lays out the default data" test -f "$live/fs/$panel/Config/global.ini"
 
@@ -248,6 +260,143 @@ check "purge keeps Config/" diff "$work/config.before" <(tree_digest "$config")
 if [ -n "$real_systemctl" ]; then
     check "unit disabled on removal" test ! -e "$root/etc/systemd/system/multi-user.target.wants/tavrio.service"
 fi
+
+# --- The software update -------------------------------------------------------------------
+# A throw-away maker's key signs the bundles; a package carrying its public key is installed
+# into a fresh scratch root for each case, and the update program runs there with the real dpkg.
+# The panel's service is a stand-in: "healthy" reports the installed version healthy when
+# started, "silent" never reports, "dying" is restarted three times.
+upd="$work/update"
+mkdir -p "$upd"
+updater="$work/unpacked/$libexec/tavrio-update"
+openssl genpkey -algorithm ed25519 -out "$upd/maker.pem" 2>/dev/null
+openssl pkey -in "$upd/maker.pem" -pubout -out "$upd/maker.pub" 2>/dev/null
+openssl genpkey -algorithm ed25519 -out "$upd/other.pem" 2>/dev/null
+version="$(field Version)"
+old_version="$version"
+new_version="$version+2"
+repack() { # repack VERSION ARCH OUT: the package with the maker's key, a version, a program
+    local tree="$upd/tree-$1-$2"
+    rm -rf "$tree"
+    dpkg-deb -R "$deb" "$tree"
+    sed -i -e "s/^Version: .*/Version: $1/" -e "s/^Architecture: .*/Architecture: $2/" \
+        "$tree/DEBIAN/control"
+    install -D -m 644 "$upd/maker.pub" "$tree/usr/share/tavrio/update-key.pem"
+    printf '%s' "$1" >> "$tree/$panel/tavrio"
+    cp "$tree/$panel/tavrio" "$upd/program-$1"
+    dpkg-deb --root-owner-group -b "$tree" "$3" >/dev/null
+}
+repack "$old_version" "$arch" "$upd/old.deb"
+repack "$new_version" "$arch" "$upd/new.deb"
+repack 0.9 "$arch" "$upd/older.deb"
+repack "$new_version" amd64 "$upd/foreign.deb"
+check "sign a bundle" "$updater" sign "$upd/maker.pem" "$upd/new.deb" "$upd/new.bundle"
+"$updater" sign "$upd/maker.pem" "$upd/older.deb" "$upd/older.bundle"
+"$updater" sign "$upd/maker.pem" "$upd/foreign.deb" "$upd/foreign.bundle"
+"$updater" sign "$upd/other.pem" "$upd/new.deb" "$upd/other-key.bundle"
+mkdir -p "$upd/unsigned" "$upd/tampered"
+cp "$upd/new.deb" "$upd/unsigned/tavrio.deb"
+tar -C "$upd/unsigned" -cf "$upd/unsigned.bundle" tavrio.deb
+tar -C "$upd/tampered" -xf "$upd/new.bundle"
+printf 'x' | dd of="$upd/tampered/tavrio.deb" bs=1 seek=2000 conv=notrunc 2>/dev/null
+tar -C "$upd/tampered" -cf "$upd/tampered.bundle" tavrio.deb tavrio.deb.sig
+
+printf '%s\n' '#!/bin/sh' \
+    '# The panel'"'"'s service as the update program sees it.' \
+    'case "$1" in' \
+    'start)' \
+    '    if [ "$PANEL_MODE" = healthy ]; then' \
+    '        v="$(dpkg-query --admindir="$TAVRIO_UPDATE_ROOT/var/lib/dpkg" -W -f="\${Version}" tavrio)"' \
+    '        mkdir -p "$TAVRIO_UPDATE_ROOT/run/tavrio-update"' \
+    '        printf "version=%s\nstatus=healthy\n" "$v" > "$TAVRIO_UPDATE_ROOT/run/tavrio-update/health"' \
+    '    elif [ "$PANEL_MODE" = dying ]; then echo 3 > "$TAVRIO_UPDATE_ROOT/restarts"; fi ;;' \
+    'stop) rm -f "$TAVRIO_UPDATE_ROOT/restarts" ;;' \
+    'restarts) cat "$TAVRIO_UPDATE_ROOT/restarts" 2>/dev/null || echo 0 ;;' \
+    'esac' > "$upd/panel"
+# dpkg cut off in the middle of installing the new package: unpacked, never configured.
+printf '%s\n' '#!/bin/sh' \
+    'for a in "$@"; do case "$a" in */new.deb)' \
+    '    $UPDATE_DPKG --unpack "$a" >/dev/null 2>&1; kill -9 "$PPID"; exit 1 ;; esac; done' \
+    'exec $UPDATE_DPKG "$@"' > "$upd/dpkg-cut"
+chmod +x "$upd/panel" "$upd/dpkg-cut"
+update_dpkg="dpkg --root=$root --force-script-chrootless --force-not-root --force-depends"
+update_dpkg="$update_dpkg --force-bad-path --force-architecture --log=$work/dpkg.log"
+
+fresh_root() { # a scratch root with the old version installed
+    rm -rf "$root"
+    mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates" \
+             "$root/var/lib/dpkg/triggers" "$root/etc/systemd/system"
+    touch "$root/var/lib/dpkg/status" "$root/var/lib/dpkg/available"
+    pkg -i "$upd/old.deb"
+}
+run_update() { # run_update PANEL-MODE [NAME=VALUE...] -- ARGUMENTS...
+    local mode="$1"
+    shift
+    local envs=()
+    while [ "$1" != -- ]; do envs+=("$1"); shift; done
+    shift
+    env PATH="$work/bin:$PATH" TAVRIO_UPDATE_ROOT="$root" PANEL_MODE="$mode" \
+        TAVRIO_UPDATE_PANEL="$upd/panel" TAVRIO_UPDATE_DPKG="$update_dpkg" \
+        UPDATE_DPKG="$update_dpkg" TAVRIO_UPDATE_WAIT=5 "${envs[@]}" \
+        "$updater" "$@" >> "$upd/out" 2>&1
+}
+installed() { # the version when installed completely, else dpkg's status letters with it
+    dpkg-query --admindir="$root/var/lib/dpkg" -W -f='${db:Status-Abbrev}${Version}' tavrio |
+        sed 's/^ii  *//'
+}
+verdict() { tr '\n' ' ' < "$root/$panel/Log/update-verdict" 2>/dev/null; }
+program_is() { cmp -s "$root/$panel/tavrio" "$upd/program-$1"; }
+
+while read -r name bundle mode expected kind; do
+    fresh_root
+    cp "$upd/$bundle" "$root/update.bundle"
+    start=$SECONDS
+    run_update "$mode" -- install "$root/update.bundle" || true
+    took=$((SECONDS - start))
+    want="$old_version"
+    [ "$expected" = new ] && want="$new_version"
+    check "update, $name: $want installed" test "$(installed)" = "$want"
+    check "update, $name: its program in place" program_is "$want"
+    check "update, $name: verdict $kind ($(verdict))" grep -q "^verdict=$kind " <<<"$(verdict)"
+    if [ "$kind" = updated ]; then
+        check "update, $name: verdict names $new_version" grep -q "version=$new_version" <<<"$(verdict)"
+    fi
+    if [ "$kind" = rolled-back ]; then
+        check "update, $name: back within the bound (${took} s)" test "$took" -le 60
+        check "update, $name: verdict names $old_version" grep -q "version=$old_version " <<<"$(verdict)"
+    fi
+done <<'TABLE'
+signed              new.bundle        healthy new updated
+tampered            tampered.bundle   healthy old signature
+another-key         other-key.bundle  healthy old signature
+unsigned            unsigned.bundle   healthy old signature
+not-for-this-board  foreign.bundle    healthy old architecture
+older               older.bundle      healthy old older
+never-healthy       new.bundle        silent  old rolled-back
+dies-three-times    new.bundle        dying   old rolled-back
+TABLE
+fresh_root
+cp "$upd/older.bundle" "$root/update.bundle"
+run_update healthy -- install "$root/update.bundle" --allow-downgrade || true
+check "update: an older version only when asked for" test "$(installed)" = 0.9
+
+# A power cut at any step: the program is killed there, the board boots (resume), and a
+# complete version runs, the old or the new.
+for cut in kept stopped installing dpkg waiting started healthy rolling-back; do
+    fresh_root
+    cp "$upd/new.bundle" "$root/update.bundle"
+    mode=healthy
+    envs=(TAVRIO_UPDATE_CUT_AT="$cut")
+    [ "$cut" = rolling-back ] && mode=silent
+    [ "$cut" = dpkg ] && envs=(TAVRIO_UPDATE_DPKG="$upd/dpkg-cut")
+    # (The shell's note on the killed program is not wanted in the output.)
+    (run_update "$mode" "${envs[@]}" -- install "$root/update.bundle") 2>/dev/null || true
+    run_update healthy -- resume || true
+    now="$(installed)"
+    check "power cut at $cut: a complete version afterwards ($now)" \
+        test "$now" = "$old_version" -o "$now" = "$new_version"
+    check "power cut at $cut: its program in place" program_is "$now"
+done
 
 # Every systemctl call of the scripts was aimed at the scratch root.
 check "no systemctl call reached this machine" bash -c "! grep -v -- '--root=$root' '$work/systemctl.log' 2>/dev/null | grep -q ."
