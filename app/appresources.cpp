@@ -7,6 +7,10 @@ static void initTavrio()
 {
     Q_INIT_RESOURCE(Tavrio);
 }
+static void initDefaults()
+{
+    Q_INIT_RESOURCE(defaults);
+}
 static void initStandard()
 {
     Q_INIT_RESOURCE(standard);
@@ -21,6 +25,7 @@ void init()
     done = true;
     initTavrio();
     initStandard();
+    initDefaults();
     // The screens keep the Connections syntax of the panel's Qt 5.12; newer toolkits would warn
     // about it on every page.
     QLoggingCategory::setFilterRules(QStringLiteral("qt.qml.connections.warning=false"));

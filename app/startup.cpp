@@ -2,6 +2,7 @@
 
 #include "appresources.h"
 #include "baseparameter.h"
+#include "inifile.h"
 #include "paths.h"
 
 #include <QApplication>
@@ -64,6 +65,33 @@ bool installApplicationFont()
     return true;
 }
 
+QMap<QString, QString> shippedDefaults()
+{
+    QMap<QString, QString> defaults;
+    const QMap<QString, QString> all = Ini::readAll(QStringLiteral(":/defaults/global.ini"));
+    for (auto it = all.cbegin(); it != all.cend(); ++it) {
+        if (!it.key().contains('/'))
+            defaults.insert(it.key(), it.value());
+    }
+    return defaults;
+}
+
+QStringList addMissingDefaults()
+{
+    GlobalPara *store = GlobalPara::get_instance();
+    QStringList added;
+    const QMap<QString, QString> defaults = shippedDefaults();
+    for (auto it = defaults.cbegin(); it != defaults.cend(); ++it) {
+        if (store->contains(it.key()))
+            continue;
+        store->set_para(it.key(), it.value());
+        added << it.key();
+    }
+    if (!added.isEmpty())
+        qInfo() << "parameters added with their shipped defaults:" << added.join(' ');
+    return added;
+}
+
 bool chooseSceneGraphBackend()
 {
     // An explicit choice of the renderer stands.
@@ -88,6 +116,7 @@ void prepareApplication(QApplication &app, QTranslator &translator)
     // The store is opened from the project folder without looking beside the executable.
     GlobalPara::get_instance()->init_parameters(
         QStringLiteral("%1/Config/").arg(Paths::projectDir()));
+    addMissingDefaults();
     installTranslation(app, translator);
     installApplicationFont();
     chooseSceneGraphBackend();

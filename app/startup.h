@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
+#include <QStringList>
 
 class QApplication;
 class QCoreApplication;
@@ -23,6 +25,13 @@ bool installApplicationFont();
 // Chooses Qt Quick's software renderer when no OpenGL context can be made and the environment
 // names no renderer; must run before the first window. Returns whether it did.
 bool chooseSceneGraphBackend();
+// The parameters a new panel ships with (the default data's global.ini, built into the
+// program), as "key" -> value for table General.
+QMap<QString, QString> shippedDefaults();
+// Adds every shipped default the store lacks, keeping what it holds: a panel updated from a
+// version that shipped fewer keys then reads the same values as a new one. Returns the keys
+// added.
+QStringList addMissingDefaults();
 // The start of every program that shows the panel (the panel itself, the screenshot and
 // benchmark tools), in the panel's order: organisation and codec, resource bundles, the global
 // parameter store, translation and font.

@@ -25,6 +25,7 @@ private slots:
     void applicationObject();
     void destroyedWhileWindowIsRead();
     void reloadSoftRestartsWithSameArguments();
+    void shippedDefaultsFillGaps();
 };
 
 void TestStartup::languageTable_data()
@@ -158,6 +159,34 @@ void TestStartup::reloadSoftRestartsWithSameArguments()
     QCOMPARE(arguments, QCoreApplication::arguments());
     QCOMPARE(arguments.first(), QCoreApplication::arguments().first());
     QCOMPARE(Ini::read(home.configDir() + "global.ini", "m_nNeedCheckDoubleExe"), QString("0"));
+}
+
+// A board updated from a version that shipped fewer keys: what it stored stands, what it lacks
+// is added with the shipped default, and the file on disk holds it too.
+void TestStartup::shippedDefaultsFillGaps()
+{
+    TestHome home;
+    const QString store = home.configDir() + "global.ini";
+    QVERIFY(Ini::replaceAll(store,
+                            {{"m_nLanguage", "2"}, {"m_nBright", "30"}, {"m_sProductDate", ""}}));
+    GlobalPara::get_instance()->init_parameters(home.configDir());
+
+    const QMap<QString, QString> shipped = Startup::shippedDefaults();
+    QCOMPARE(shipped, Ini::readAll(QStringLiteral(TAVRIO_SEED_DIR "/Config/global.ini")));
+    const QStringList added = Startup::addMissingDefaults();
+    QVERIFY(!added.contains("m_nLanguage") && !added.contains("m_nBright"));
+    QVERIFY(!added.contains("m_sProductDate")); // stored empty on purpose: kept
+    QVERIFY(added.contains("m_dTempPID_P"));
+    QCOMPARE(added.size(), shipped.size() - 3);
+    QVERIFY(GlobalPara::get_instance()->save());
+    const QMap<QString, QString> onDisk = Ini::readAll(store);
+    QCOMPARE(onDisk.value("m_nLanguage"), QString("2"));
+    QCOMPARE(onDisk.value("m_nBright"), QString("30"));
+    QCOMPARE(onDisk.value("m_sProductDate"), QString());
+    QCOMPARE(onDisk.value("backimg"), QString("壁纸1.png"));
+    QCOMPARE(onDisk.value("m_nEnableTempl"), QString("1"));
+    // A second start finds nothing to add.
+    QVERIFY(Startup::addMissingDefaults().isEmpty());
 }
 
 QTEST_MAIN(TestStartup)

@@ -1,3 +1,4 @@
+#include "board.h"
 #include "inifile.h"
 #include "panelfixture.h"
 #include "qmlsignal.h"
@@ -28,6 +29,8 @@ private slots:
     void missingOrBrokenPageKeepsWorkScreen();
     void settingsRowsOpenTheirPages();
     void factoryResetLeavesOnlyGuest();
+    void swipesTriggerNothing_data();
+    void swipesTriggerNothing();
 
 private:
     QString selfFolder() const
@@ -326,6 +329,83 @@ void TestApplicationMenu::factoryResetLeavesOnlyGuest()
     QCOMPARE(panel->para("m_curUserName"), QString("Guest"));
     QCOMPARE(panel->para("m_nBright"), QString("100"));
     QVERIFY(panel->exists("settingPage"));
+}
+
+void TestApplicationMenu::swipesTriggerNothing_data()
+{
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QPoint>("move");
+    // The finger lands on a tile or row and moves well past the drag distance: in the
+    // directions the view can scroll or page as well as in those it cannot (down on a list at
+    // its top, down on the menu whose seven tiles fit, left on the last page of the pager).
+    const QList<QPair<const char *, const char *>> views = {{"menu", "menuTile4"},
+                                                            {"settings", "settingRow1"},
+                                                            {"users", "userRow_Guest"},
+                                                            {"stick", "udiskRow_a.pdf"}};
+    const QList<QPair<const char *, QPoint>> moves = {{"left", QPoint(-100, 0)},
+                                                      {"right", QPoint(100, 0)},
+                                                      {"up", QPoint(0, -100)},
+                                                      {"down", QPoint(0, 100)}};
+    for (const auto &v : views) {
+        for (const auto &m : moves)
+            QTest::addRow("%s %s", v.first, m.first) << v.first << v.second << m.second;
+    }
+}
+
+namespace {
+// Taps that a button has counted and will still report as a click.
+int pendingTaps(QQuickItem *item)
+{
+    int taps = item->property("clickCount").toInt();
+    const auto children = item->childItems();
+    for (QQuickItem *child : children)
+        taps += pendingTaps(child);
+    return taps;
+}
+} // namespace
+
+void TestApplicationMenu::swipesTriggerNothing()
+{
+    QFETCH(QString, view);
+    QFETCH(QString, target);
+    QFETCH(QPoint, move);
+    const QString pages = "qrc:/VevOdara_new/Design/Application/";
+    if (view == "menu") {
+        QVERIFY(openMenu());
+    } else if (view == "settings") {
+        panel->showPage(pages + "Setting/Setting.qml");
+    } else if (view == "users") {
+        panel->showPage(pages + "UserInformation/UserInformation.qml");
+    } else {
+        const QString stick = Board::instance().path("/mnt/disk");
+        QDir(stick).removeRecursively();
+        QVERIFY(QDir().mkpath(stick));
+        for (const char *name : {"a.pdf", "b.pdf", "c.pdf", "d.pdf", "e.pdf", "f.pdf", "g.pdf"})
+            QVERIFY(Ini::write(stick + '/' + name, "x", "1"));
+        panel->showPage(pages + "FilePage/UDiskFilePage.qml");
+    }
+    QTRY_VERIFY(panel->exists(target));
+    // Every tile writes this first; a row opens a page or a box.
+    panel->setPara("m_nTabBarIndex", "7");
+    QQuickItem *root = qobject_cast<QQuickItem *>(panel->evaluate("m_root").value<QObject *>());
+    QVERIFY(root);
+    const QList<QQuickItem *> before = root->childItems();
+
+    QQuickItem *item = panel->item(target);
+    const QPoint from = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    QTest::mousePress(panel->window(), Qt::LeftButton, Qt::NoModifier, from);
+    const int steps = 10;
+    for (int step = 1; step <= steps; ++step)
+        QTest::mouseMove(panel->window(), from + move * step / steps, 5);
+    QTest::mouseRelease(panel->window(), Qt::LeftButton, Qt::NoModifier, from + move);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(panel->para("m_nTabBarIndex"), QString("7"));
+    QCOMPARE(root->childItems(), before);
+    QVERIFY(!panel->exists("showMessageBox"));
+    QVERIFY(!panel->exists("showMessageBoxQuestion"));
+    QCOMPARE(pendingTaps(root), 0);
 }
 
 QTEST_MAIN(TestApplicationMenu)

@@ -28,6 +28,8 @@ private slots:
     void dayLimit();
     void setMachineTime();
     void factoryDate();
+    void accessCodeEchoedAsDots_data();
+    void accessCodeEchoedAsDots();
 
 private:
     // Opens the keypad of a field and types keys ("2024" taps 2, 0, 2, 4), then confirms.
@@ -265,6 +267,47 @@ void TestInfoPages::factoryDate()
     QCOMPARE(panel->item("productDateShown")->property("value").toString(), QString("2025-13-45"));
     QVERIFY(!panel->exists("productDateLock"));
     QVERIFY(!panel->exists("productDateConfirm"));
+}
+
+void TestInfoPages::accessCodeEchoedAsDots_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("lock");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("factory date") << kProductDate << "productDateLock"
+                                  << "productDatePassword";
+    QTest::newRow("machine parameters")
+        << "qrc:/VevOdara_new/Design/Application/Setting/CtrlTemperature.qml"
+        << "lockIcon"
+        << "accessCodeField";
+}
+
+// The factory's access code never shows in clear: neither in its field nor on the keypad
+// while it is typed.
+void TestInfoPages::accessCodeEchoedAsDots()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, lock);
+    QFETCH(QString, field);
+    panel->showPage(page);
+    for (int tap = 0; tap < 5; ++tap)
+        QVERIFY(panel->click("pageTitle"));
+    QTRY_VERIFY(panel->exists(lock));
+    QVERIFY(panel->click(lock));
+    QTRY_VERIFY(panel->exists(field));
+    QQuickItem *text = panel->item(field)->property("textInput").value<QQuickItem *>();
+    const QPoint at = text->mapToScene(QPointF(text->width() / 2, text->height() / 2)).toPoint();
+    QTest::mouseClick(panel->window(), Qt::LeftButton, Qt::NoModifier, at);
+    QTRY_VERIFY(panel->exists("keypadField"));
+    QVERIFY(panel->click("key_5"));
+    QVERIFY(panel->click("key_3"));
+    QQuickItem *keypad = panel->item("keypadField");
+    QCOMPARE(keypad->property("text").toString(), QString("53"));
+    QCOMPARE(keypad->property("echoMode").toInt(), 2 /* TextInput.Password */);
+    QVERIFY(!keypad->property("displayText").toString().contains('5'));
+    QVERIFY(panel->click("key_确定"));
+    QTRY_VERIFY(!panel->exists("keypadField"));
+    QCOMPARE(text->property("echoMode").toInt(), 2);
 }
 
 QTEST_MAIN(TestInfoPages)

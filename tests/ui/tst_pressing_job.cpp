@@ -471,6 +471,14 @@ void TestPressingJob::temperaturePageUnitAndEmptyField()
     QVERIFY(panel->click("key_unit"));
     QCOMPARE(panel->text("setPointField"), QString("180"));
     QCOMPARE(panel->para("m_nCurTemeratureUnit"), QString("0"));
+    // The converted value is selected as at opening: the digits typed next replace it.
+    QVERIFY(panel->click("key_unit"));
+    QVERIFY(panel->click("key_3"));
+    QVERIFY(panel->click("key_5"));
+    QVERIFY(panel->click("key_6"));
+    QCOMPARE(panel->text("setPointField"), QString("356"));
+    QVERIFY(panel->click("key_unit"));
+    QCOMPARE(panel->text("setPointField"), QString("180"));
 
     // + and - clamp; delete takes the last digit.
     QVERIFY(panel->click("key_plus"));

@@ -148,6 +148,17 @@ void TestSelfMaterialWizard::unitKeyConvertsBothWays()
     QCOMPARE(panel->text("setPointField"), QString("180"));
     QCOMPARE(panel->text("setPointTitle"), QString("设置温度℃"));
     QCOMPARE(panel->para("m_nCurTemeratureUnit"), QString("0"));
+    // The converted value is selected as at opening: digits replace it, not follow it.
+    QVERIFY(panel->click("key_unit"));
+    QVERIFY(panel->click("key_2"));
+    QCOMPARE(panel->text("setPointField"), QString("2"));
+    QVERIFY(panel->click("key_unit"));
+    QVERIFY(panel->click("key_5"));
+    QCOMPARE(panel->text("setPointField"), QString("5"));
+    QVERIFY(panel->click("key_C"));
+    QVERIFY(panel->click("key_1"));
+    QVERIFY(panel->click("key_8"));
+    QVERIFY(panel->click("key_0"));
 
     // The time page has a blank key in its place.
     QVERIFY(panel->click("key_ok"));

@@ -32,7 +32,7 @@ private slots:
     void init();
     void cleanupTestCase();
 
-    // First: it needs a panel whose display switches were never stored.
+    // First: it needs the display switches as a new panel has them.
     void displaySwitches();
     void closeReturnsToSettingsList_data();
     void closeReturnsToSettingsList();
@@ -340,8 +340,6 @@ void TestSettingsPages::beeper()
 void TestSettingsPages::displaySwitches()
 {
     QSignalSpy shown(QmlSignal::get_instance(), &QmlSignal::update_showTempl);
-    QVERIFY(!GlobalPara::get_instance()->contains("m_nEnableTempl"));
-    QVERIFY(!GlobalPara::get_instance()->contains("m_nEnableHumidy"));
     open("showsetting.qml");
     auto checked = [&](const char *box) {
         return panel->item(box)

@@ -355,7 +355,10 @@ void TestUserPages::resetPresets()
     QVERIFY(!QFile::exists(userFolder("alice") + "/SelfMaterial/Foo.ini"));
     QVERIFY(QFileInfo(userFolder("alice") + "/SelfMaterial").isDir());
     QCOMPARE(Ini::read(userFolder("alice") + "/info.ini", "m_sPassWord"), QString("55"));
-    QVERIFY(Ini::read(userFolder("alice") + "/info.ini", "m_sCteateTime") != "2020-01-01 00:00:00");
+    const QString created = Ini::read(userFolder("alice") + "/info.ini", "m_sCteateTime");
+    QVERIFY(created != "2020-01-01 00:00:00");
+    // The page shows the new record at once, not the one it opened with.
+    QCOMPARE(panel->item("detailsCreated")->property("value").toString(), created);
     // The current user's self-material went with the folder: the work screen takes preset 0.
     QCOMPARE(panel->para("m_curUserName"), QString("alice"));
     QCOMPARE(panel->para("m_strMaterialSelNameIndex"), QString("0"));

@@ -27,8 +27,8 @@ SetPointPage {
         M.setPara("m_nCurTemeratureUnit", curUnit);
         if (text.trim() === "")
             return;
-        var v = M.toInt(text, 0);
-        field.text = String(M.convertShown(v, curUnit));
+        // Selected as at opening: the next digit replaces the converted value.
+        setValue(M.convertShown(M.toInt(text, 0), curUnit));
     }
 
     onBack: show_qml("qrc:/VevOdara_new/VevOdaraDesigner.qml", m_root)

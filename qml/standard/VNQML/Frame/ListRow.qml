@@ -27,6 +27,7 @@ Item {
         bkcolor: root.current ? Theme.current : Theme.boxFill
         border_color: Theme.boxFill
         isUsebkColorAsEnterColor: true
+        cancelOnDrag: true
         onRelease: root.chosen()
     }
 

@@ -118,14 +118,32 @@ Rectangle {
     }
 
     MouseArea {
+        id: area
+        // A tile lies in a grid the finger swipes through: a press that moves further than the
+        // platform's drag distance, in any direction, triggers nothing, also where the grid or
+        // the pager cannot move that way.
+        property point pressedAt
+        property bool dragged: false
         anchors.fill: parent
         hoverEnabled: root.hoverenable
+        onPositionChanged: {
+            if (!pressed || dragged)
+                return;
+            if (Math.abs(mouse.x - pressedAt.x) <= Qt.styleHints.startDragDistance && Math.abs(mouse.y - pressedAt.y) <= Qt.styleHints.startDragDistance)
+                return;
+            dragged = true;
+            holdTimer.stop();
+            image.scale = 1.0;
+            image.source = Qt.binding(root.restingSource);
+        }
         onEntered: image.scale = 1.2
         onExited: {
             image.scale = 1.0;
             image.source = Qt.binding(root.restingSource);
         }
         onPressed: {
+            dragged = false;
+            pressedAt = Qt.point(mouse.x, mouse.y);
             KeyClick.send(true);
             image.scale = 0.9;
             root.clickCount += 1;
@@ -143,6 +161,11 @@ Rectangle {
             root.press();
         }
         onReleased: {
+            if (dragged) {
+                root.clickCount = 0;
+                KeyClick.send(false);
+                return;
+            }
             if (root.bRMpimshow)
                 return;
             image.scale = 1.0;
@@ -162,7 +185,7 @@ Rectangle {
         }
         onClicked: {
             // Only a deferred press becomes a click here; one that acted at press already did.
-            if (!root.useRMrect || !root.deferredPress || root.bRMpimshow)
+            if (dragged || !root.useRMrect || !root.deferredPress || root.bRMpimshow)
                 return;
             root.clickCount += 1;
             if (root.clickCount === 1)

@@ -19,6 +19,10 @@ Rectangle {
     property alias label: label
     property alias image: image
     property alias mouseArea: area
+    // A row of a list: a press that moves further than the platform's drag distance, in any
+    // direction, is a swipe and triggers nothing, also where the list cannot move that way.
+    property bool cancelOnDrag: false
+    readonly property bool dragged: area.dragged
 
     // one gesture's counters
     property int clickCount: 0
@@ -90,8 +94,21 @@ Rectangle {
 
     MouseArea {
         id: area
+        property point pressedAt
+        property bool dragged: false
         anchors.fill: parent
         hoverEnabled: true
+        onPositionChanged: {
+            if (!pressed || dragged || !root.cancelOnDrag)
+                return;
+            if (Math.abs(mouse.x - pressedAt.x) <= Qt.styleHints.startDragDistance && Math.abs(mouse.y - pressedAt.y) <= Qt.styleHints.startDragDistance)
+                return;
+            dragged = true;
+            root.pressCount = 0;
+            longTimer.stop();
+            label.color = Qt.binding(function () { return root.tag_color; });
+            root.color = Qt.binding(function () { return root.bkcolor; });
+        }
         // Buttons that keep their colour under the finger keep its binding too: a row that
         // becomes current while touched must turn orange.
         onEntered: {
@@ -100,6 +117,8 @@ Rectangle {
         }
         onExited: root.color = Qt.binding(function () { return root.bkcolor; })
         onPressed: {
+            dragged = false;
+            pressedAt = Qt.point(mouse.x, mouse.y);
             KeyClick.send(true);
             label.color = root.enterUsesBkColor ? "white" : "#00aa00";
             if (root.detectLongPress) {
@@ -111,6 +130,10 @@ Rectangle {
         }
         onReleased: {
             root.pressCount = 0;
+            if (dragged) {
+                KeyClick.send(false);
+                return;
+            }
             label.color = Qt.binding(function () { return root.tag_color; });
             root.buttonUp();
             root.release();
@@ -123,11 +146,16 @@ Rectangle {
             KeyClick.send(false);
         }
         onClicked: {
+            if (dragged)
+                return;
             root.clickCount += 1;
             if (root.clickCount === 1)
                 tapTimer.restart();
         }
         // A double click reported by the pointer system is not counted as a tap.
-        onDoubleClicked: root.doubleclick()
+        onDoubleClicked: {
+            if (!dragged)
+                root.doubleclick();
+        }
     }
 }

@@ -84,6 +84,8 @@ Item {
                 root.isEditing = true;
                 if (activeFocus && m_para.enableShowMoveKeyBoard) {
                     m_para.targetInput = input;
+                    // A code typed here is echoed as dots on the keypad as well.
+                    m_para.targetIsPasswd = root.showMode === TextInput.Password;
                     m_para.isShowMoveKeyBoard = true;
                     m_para.open_keyboard();
                     m_para.targetName = root.tag;

@@ -63,6 +63,7 @@ Item {
             font_pSize: 18 * dShowRatio_Min
             bkcolor: Theme.boxFill
             border_color: Theme.boxFill
+            cancelOnDrag: true
             onClick: root.open(model.name, model.folder)
         }
     }

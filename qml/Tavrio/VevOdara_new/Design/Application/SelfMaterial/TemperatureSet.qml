@@ -23,8 +23,9 @@ SetPointPage {
     onUnitKey: {
         curUnit = curUnit === 0 ? 1 : 0;
         M.setPara("m_nCurTemeratureUnit", curUnit);
+        // Selected as at opening: the next digit replaces the converted value.
         if (text.trim() !== "")
-            field.text = String(M.convertShown(M.toInt(text, 0), curUnit));
+            setValue(M.convertShown(M.toInt(text, 0), curUnit));
     }
 
     onBack: {

@@ -175,14 +175,6 @@ PanelFrame {
         showMode: TextInput.Password
         visible: root.askingCode && !root.unlocked
     }
-    // The keypad echoes the code as dots too; it clears the flag when it closes.
-    Connections {
-        target: codeField.textInput
-        onActiveFocusChanged: {
-            if (codeField.textInput.activeFocus)
-                m_para.targetIsPasswd = true;
-        }
-    }
 
     VButton_Text {
         objectName: "clearTotalsButton"

@@ -9,6 +9,8 @@ ListFrame {
     objectName: "userDetailsPage"
 
     readonly property string user: U.selectedUser()
+    // Read again when the record is written anew (reset presets).
+    property string created: U.record(user, "m_sCteateTime", "2024-09-30 09:09:09")
 
     title: qsTr("用户:") + " " + user
     onBack: showList()
@@ -28,6 +30,7 @@ ListFrame {
         var password = U.password(user, U.resetFallback);
         param_mge.delete_file(U.folder(user));
         param_mge.add_new_user(user, password);
+        created = U.record(user, "m_sCteateTime", "2024-09-30 09:09:09");
         if (cpp_para.try_get_para("m_curUserName", "Guest") === user)
             U.makeCurrent(user); // the presets in use changed under the work screen
         Box.inform(qsTr("重置参数"), qsTr("重置参数完成"));
@@ -72,7 +75,7 @@ ListFrame {
             tag: qsTr("创建日期:")
             tag_width: 120 * dShowRatio_W
             tag_color: Theme.text
-            value: U.record(page.user, "m_sCteateTime", "2024-09-30 09:09:09")
+            value: page.created
             value_color: Theme.text
             value_align: "left"
             text_size: 20 * dShowRatio_Min
