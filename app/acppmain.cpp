@@ -1,6 +1,7 @@
 #include "acppmain.h"
 
 #include "baseparameter.h"
+#include "cyclehistory.h"
 #include "parammge.h"
 #include "printlog.h"
 #include "qmlsignal.h"
@@ -79,6 +80,7 @@ void ACppMain::_init_window()
     context->setContextProperty(QStringLiteral("cpp_tool"), _cpp_tool);
     context->setContextProperty(QStringLiteral("cpp_signal"), m_trans);
     context->setContextProperty(QStringLiteral("cpp_log"), m_log);
+    context->setContextProperty(QStringLiteral("cpp_history"), CycleHistory::get_instance());
     // The import path of the component library was set at construction, for the early read.
     _engine->load(windowUrl());
     // The window holds what it needs of the read documents.

@@ -66,6 +66,8 @@ void StatusReactions::apply(const QVector<ControllerProtocol::StatusField> &fiel
             break;
         }
     }
+    if (lineApplied)
+        lineApplied();
 }
 
 void StatusReactions::onRemaining(int seconds)
@@ -112,6 +114,7 @@ void StatusReactions::onPressure(qint64 reading)
 void StatusReactions::onWorkState(int state)
 {
     QmlSignal *hub = QmlSignal::get_instance();
+    m_nWorkState = state;
     emit hub->update_vevodara_EmergencyForm(state == 2);
     if (state != 0) {
         // A running cycle counts as operator activity for the idle sleep.

@@ -19,6 +19,8 @@ public:
     // The two effects that belong to the link: its own signal and its hold-off timer.
     std::function<void(int index)> runIndexChanged;
     std::function<void()> startHoldOff;
+    // Called once a line's fields have all been taken in.
+    std::function<void()> lineApplied;
 
     void apply(const QVector<ControllerProtocol::StatusField> &fields);
     // One tick of the pressure hold-off; true when it is over and the timer can stop.
@@ -42,6 +44,8 @@ public:
     int m_nLastCounter = -1;
     // The countdown as last reported: its fall to 0 is the end of a cycle.
     int m_nLastRemaining = 0;
+    // The work state as last reported: 0 at rest, 1 pressing, 2 emergency stop.
+    int m_nWorkState = 0;
 
 private:
     void onRemaining(int seconds);

@@ -4,6 +4,8 @@
 #include "board.h"
 #include "commandstring.h"
 #include "controllerprotocol.h"
+#include "cyclehistory.h"
+#include "cyclerecorder.h"
 #include "paths.h"
 #include "productionrecords.h"
 #include "qmlsignal.h"
@@ -41,6 +43,13 @@ VevOdaraMotion::~VevOdaraMotion()
     // The link lets the lines already written leave the port before it closes.
     delete m_timerE05;
     delete m_pVevOdaraSerial;
+    if (m_recorder)
+        CycleHistory::get_instance()->close();
+}
+
+QString VevOdaraMotion::historyFile()
+{
+    return Paths::configDir() + QStringLiteral("history.db");
 }
 
 void VevOdaraMotion::init()
@@ -62,6 +71,19 @@ void VevOdaraMotion::init()
 
     connect(m_pVevOdaraSerial, &VevOdaraSerial::update_runIndex, this,
             &VevOdaraMotion::update_runIndex);
+
+    // Every cycle on record. The history is read and written on a thread of its own.
+    CycleHistory::get_instance()->open(historyFile());
+    m_recorder = std::make_unique<CycleRecorder>(CycleHistory::get_instance(), m_strTechPath);
+    StatusReactions &status = m_pVevOdaraSerial->m_status;
+    status.lineApplied = [this, &status] {
+        m_recorder->onStatus({status.m_nWorkState, status.m_nLastRemaining,
+                              status.m_nActTemperature, status.m_nLastCounter});
+    };
+    connect(m_trans, &QmlSignal::update_vevodara_ErrorMsg, this,
+            [this](int code) { m_recorder->onAlarm(code); });
+    connect(m_trans, &QmlSignal::update_vevodara_noanswer, this,
+            [this](bool silent) { m_recorder->onNoAnswer(silent); });
 
     m_curDate = QDate::fromString(try_get_ini_para(QStringLiteral("m_curDate"), "0"),
                                   QStringLiteral("yyyy-MM-dd"));
@@ -332,6 +354,8 @@ void VevOdaraMotion::clearCount()
     set_ini_para(QStringLiteral("m_nTodayProduNum"), QStringLiteral("0"), kGeneral);
     delete_productini();
     create_productini();
+    if (m_recorder)
+        m_recorder->onCounterCleared();
     runBatch(batchLine(ProductionCounter, 0));
     emit m_trans->update_vevodara_workcount(0);
 }
@@ -407,6 +431,8 @@ void VevOdaraMotion::Qml_cmd(const QString &cmd)
          }},
         {QStringLiteral("autostop"),
          [this](const Command &) {
+             if (m_recorder)
+                 m_recorder->onOperatorStop();
              runBatch(batchLine(StopCycle));
              emit m_trans->update_print_stopwork();
          }},

@@ -5,9 +5,12 @@
 #include <QDate>
 #include <QStringList>
 
+#include <memory>
+
 class QTimer;
 class VevOdaraSerial;
 class Command;
+class CycleRecorder;
 
 // The heat-press process module. It owns the serial link to the controller board, turns the
 // operator's set-points and actions into write batches, puts the controller to sleep after an
@@ -36,6 +39,8 @@ public:
     void delete_productini();
     void check_lockfile(const QString &dirPath, const QString &baseName);
     QString productionFile() const;
+    // Where the cycle history is kept.
+    static QString historyFile();
 
     VevOdaraSerial *m_pVevOdaraSerial = nullptr;
     QString m_strTechPath;
@@ -53,6 +58,7 @@ public:
     bool m_bHoldBatches = false;
     QStringList m_heldBatches;
     QTimer *m_closeTimer = nullptr;
+    std::unique_ptr<CycleRecorder> m_recorder;
 
 signals:
     void update_runIndex(int nIndex);

@@ -224,6 +224,109 @@
     </message>
 </context>
 <context>
+    <name>HistoryExport</name>
+    <message>
+        <source>编号</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>开始时间</source>
+        <translation>Beginn</translation>
+    </message>
+    <message>
+        <source>结束时间</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>用户</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>材质</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>材质位置</source>
+        <translation>Materialplatz</translation>
+    </message>
+    <message>
+        <source>设定温度(℃)</source>
+        <translation>Solltemperatur (℃)</translation>
+    </message>
+    <message>
+        <source>温度单位</source>
+        <translation>Temperatureinheit</translation>
+    </message>
+    <message>
+        <source>开始温度(℃)</source>
+        <translation>Temperatur zu Beginn (℃)</translation>
+    </message>
+    <message>
+        <source>结束温度(℃)</source>
+        <translation>Temperatur am Ende (℃)</translation>
+    </message>
+    <message>
+        <source>设定时间(秒)</source>
+        <translation>Sollzeit (s)</translation>
+    </message>
+    <message>
+        <source>分段时间(秒)</source>
+        <translation>Segmentzeiten (s)</translation>
+    </message>
+    <message>
+        <source>压制时间(秒)</source>
+        <translation>Pressdauer (s)</translation>
+    </message>
+    <message>
+        <source>压力</source>
+        <translation>Druck</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>计数器</source>
+        <translation>Zähler</translation>
+    </message>
+    <message>
+        <source>唯一编号</source>
+        <translation>Eindeutige ID</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>压制次数</source>
+        <translation>Zyklen</translation>
+    </message>
+    <message>
+        <source>完成件数</source>
+        <translation>Fertige Teile</translation>
+    </message>
+    <message>
+        <source>已导出%1条压制记录到U盘</source>
+        <translation>%1 Pressvorgänge auf den USB-Stick exportiert</translation>
+    </message>
+    <message>
+        <source>未检测到U盘</source>
+        <translation>Kein USB-Stick gefunden</translation>
+    </message>
+    <message>
+        <source>U盘空间不足，未写入任何文件</source>
+        <translation>Der USB-Stick ist voll; es wurde keine Datei geschrieben</translation>
+    </message>
+    <message>
+        <source>U盘写保护，无法写入</source>
+        <translation>Der USB-Stick ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Export fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
     <name>InstructionPage</name>
     <message>
         <source>操作指南</source>

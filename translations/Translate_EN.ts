@@ -224,6 +224,109 @@
     </message>
 </context>
 <context>
+    <name>HistoryExport</name>
+    <message>
+        <source>编号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>开始时间</source>
+        <translation>Start time</translation>
+    </message>
+    <message>
+        <source>结束时间</source>
+        <translation>End time</translation>
+    </message>
+    <message>
+        <source>用户</source>
+        <translation>Users</translation>
+    </message>
+    <message>
+        <source>材质</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>材质位置</source>
+        <translation>Material slot</translation>
+    </message>
+    <message>
+        <source>设定温度(℃)</source>
+        <translation>Set temperature (℃)</translation>
+    </message>
+    <message>
+        <source>温度单位</source>
+        <translation>Temperature unit</translation>
+    </message>
+    <message>
+        <source>开始温度(℃)</source>
+        <translation>Temperature at start (℃)</translation>
+    </message>
+    <message>
+        <source>结束温度(℃)</source>
+        <translation>Temperature at end (℃)</translation>
+    </message>
+    <message>
+        <source>设定时间(秒)</source>
+        <translation>Set time (s)</translation>
+    </message>
+    <message>
+        <source>分段时间(秒)</source>
+        <translation>Segment times (s)</translation>
+    </message>
+    <message>
+        <source>压制时间(秒)</source>
+        <translation>Time pressed (s)</translation>
+    </message>
+    <message>
+        <source>压力</source>
+        <translation>Pressure</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>计数器</source>
+        <translation>Counter</translation>
+    </message>
+    <message>
+        <source>唯一编号</source>
+        <translation>Unique ID</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>压制次数</source>
+        <translation>Cycles</translation>
+    </message>
+    <message>
+        <source>完成件数</source>
+        <translation>Pieces finished</translation>
+    </message>
+    <message>
+        <source>已导出%1条压制记录到U盘</source>
+        <translation>%1 pressing cycles exported to the USB stick</translation>
+    </message>
+    <message>
+        <source>未检测到U盘</source>
+        <translation>No USB stick found</translation>
+    </message>
+    <message>
+        <source>U盘空间不足，未写入任何文件</source>
+        <translation>The USB stick is full; no file was written</translation>
+    </message>
+    <message>
+        <source>U盘写保护，无法写入</source>
+        <translation>The USB stick is write-protected</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Export failed</translation>
+    </message>
+</context>
+<context>
     <name>InstructionPage</name>
     <message>
         <source>操作指南</source>

@@ -224,6 +224,109 @@
     </message>
 </context>
 <context>
+    <name>HistoryExport</name>
+    <message>
+        <source>编号</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>开始时间</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>结束时间</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>用户</source>
+        <translation>Usuarios</translation>
+    </message>
+    <message>
+        <source>材质</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>材质位置</source>
+        <translation>Posición del material</translation>
+    </message>
+    <message>
+        <source>设定温度(℃)</source>
+        <translation>Temperatura fijada (℃)</translation>
+    </message>
+    <message>
+        <source>温度单位</source>
+        <translation>Unidad de temperatura</translation>
+    </message>
+    <message>
+        <source>开始温度(℃)</source>
+        <translation>Temperatura al inicio (℃)</translation>
+    </message>
+    <message>
+        <source>结束温度(℃)</source>
+        <translation>Temperatura al final (℃)</translation>
+    </message>
+    <message>
+        <source>设定时间(秒)</source>
+        <translation>Tiempo fijado (s)</translation>
+    </message>
+    <message>
+        <source>分段时间(秒)</source>
+        <translation>Tiempos de los segmentos (s)</translation>
+    </message>
+    <message>
+        <source>压制时间(秒)</source>
+        <translation>Tiempo de prensado (s)</translation>
+    </message>
+    <message>
+        <source>压力</source>
+        <translation>Presión</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>计数器</source>
+        <translation>Contador</translation>
+    </message>
+    <message>
+        <source>唯一编号</source>
+        <translation>ID único</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>压制次数</source>
+        <translation>Ciclos</translation>
+    </message>
+    <message>
+        <source>完成件数</source>
+        <translation>Piezas terminadas</translation>
+    </message>
+    <message>
+        <source>已导出%1条压制记录到U盘</source>
+        <translation>%1 ciclos de prensado exportados a la memoria USB</translation>
+    </message>
+    <message>
+        <source>未检测到U盘</source>
+        <translation>No se detecta ninguna memoria USB</translation>
+    </message>
+    <message>
+        <source>U盘空间不足，未写入任何文件</source>
+        <translation>La memoria USB está llena; no se ha escrito ningún archivo</translation>
+    </message>
+    <message>
+        <source>U盘写保护，无法写入</source>
+        <translation>La memoria USB está protegida contra escritura</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Error en la exportación</translation>
+    </message>
+</context>
+<context>
     <name>InstructionPage</name>
     <message>
         <source>操作指南</source>

@@ -224,6 +224,109 @@
     </message>
 </context>
 <context>
+    <name>HistoryExport</name>
+    <message>
+        <source>编号</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>开始时间</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>结束时间</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>用户</source>
+        <translation>Utilisateurs</translation>
+    </message>
+    <message>
+        <source>材质</source>
+        <translation>Matériau</translation>
+    </message>
+    <message>
+        <source>材质位置</source>
+        <translation>Emplacement du matériau</translation>
+    </message>
+    <message>
+        <source>设定温度(℃)</source>
+        <translation>Température de consigne (℃)</translation>
+    </message>
+    <message>
+        <source>温度单位</source>
+        <translation>Unité de température</translation>
+    </message>
+    <message>
+        <source>开始温度(℃)</source>
+        <translation>Température au début (℃)</translation>
+    </message>
+    <message>
+        <source>结束温度(℃)</source>
+        <translation>Température à la fin (℃)</translation>
+    </message>
+    <message>
+        <source>设定时间(秒)</source>
+        <translation>Temps de consigne (s)</translation>
+    </message>
+    <message>
+        <source>分段时间(秒)</source>
+        <translation>Temps des segments (s)</translation>
+    </message>
+    <message>
+        <source>压制时间(秒)</source>
+        <translation>Durée de pressage (s)</translation>
+    </message>
+    <message>
+        <source>压力</source>
+        <translation>Pression</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>计数器</source>
+        <translation>Compteur</translation>
+    </message>
+    <message>
+        <source>唯一编号</source>
+        <translation>Identifiant unique</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>压制次数</source>
+        <translation>Cycles</translation>
+    </message>
+    <message>
+        <source>完成件数</source>
+        <translation>Pièces terminées</translation>
+    </message>
+    <message>
+        <source>已导出%1条压制记录到U盘</source>
+        <translation>%1 cycles de pressage exportés sur la clé USB</translation>
+    </message>
+    <message>
+        <source>未检测到U盘</source>
+        <translation>Aucune clé USB détectée</translation>
+    </message>
+    <message>
+        <source>U盘空间不足，未写入任何文件</source>
+        <translation>La clé USB est pleine ; aucun fichier n'a été écrit</translation>
+    </message>
+    <message>
+        <source>U盘写保护，无法写入</source>
+        <translation>La clé USB est protégée en écriture</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Échec de l'exportation</translation>
+    </message>
+</context>
+<context>
     <name>InstructionPage</name>
     <message>
         <source>操作指南</source>

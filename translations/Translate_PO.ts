@@ -224,6 +224,109 @@
     </message>
 </context>
 <context>
+    <name>HistoryExport</name>
+    <message>
+        <source>编号</source>
+        <translation>Nr</translation>
+    </message>
+    <message>
+        <source>开始时间</source>
+        <translation>Początek</translation>
+    </message>
+    <message>
+        <source>结束时间</source>
+        <translation>Koniec</translation>
+    </message>
+    <message>
+        <source>用户</source>
+        <translation>Użytkownicy</translation>
+    </message>
+    <message>
+        <source>材质</source>
+        <translation>Materiał</translation>
+    </message>
+    <message>
+        <source>材质位置</source>
+        <translation>Miejsce materiału</translation>
+    </message>
+    <message>
+        <source>设定温度(℃)</source>
+        <translation>Temperatura zadana (℃)</translation>
+    </message>
+    <message>
+        <source>温度单位</source>
+        <translation>Jednostka temperatury</translation>
+    </message>
+    <message>
+        <source>开始温度(℃)</source>
+        <translation>Temperatura na początku (℃)</translation>
+    </message>
+    <message>
+        <source>结束温度(℃)</source>
+        <translation>Temperatura na końcu (℃)</translation>
+    </message>
+    <message>
+        <source>设定时间(秒)</source>
+        <translation>Czas zadany (s)</translation>
+    </message>
+    <message>
+        <source>分段时间(秒)</source>
+        <translation>Czasy segmentów (s)</translation>
+    </message>
+    <message>
+        <source>压制时间(秒)</source>
+        <translation>Czas prasowania (s)</translation>
+    </message>
+    <message>
+        <source>压力</source>
+        <translation>Nacisk</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>计数器</source>
+        <translation>Licznik</translation>
+    </message>
+    <message>
+        <source>唯一编号</source>
+        <translation>Unikalny identyfikator</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>压制次数</source>
+        <translation>Cykle</translation>
+    </message>
+    <message>
+        <source>完成件数</source>
+        <translation>Ukończone sztuki</translation>
+    </message>
+    <message>
+        <source>已导出%1条压制记录到U盘</source>
+        <translation>Wyeksportowano %1 cykli prasowania na pamięć USB</translation>
+    </message>
+    <message>
+        <source>未检测到U盘</source>
+        <translation>Nie wykryto pamięci USB</translation>
+    </message>
+    <message>
+        <source>U盘空间不足，未写入任何文件</source>
+        <translation>Pamięć USB jest pełna; nie zapisano żadnego pliku</translation>
+    </message>
+    <message>
+        <source>U盘写保护，无法写入</source>
+        <translation>Pamięć USB jest zabezpieczona przed zapisem</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Eksport nie powiódł się</translation>
+    </message>
+</context>
+<context>
     <name>InstructionPage</name>
     <message>
         <source>操作指南</source>

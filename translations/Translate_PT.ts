@@ -224,6 +224,109 @@
     </message>
 </context>
 <context>
+    <name>HistoryExport</name>
+    <message>
+        <source>编号</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>开始时间</source>
+        <translation>Início</translation>
+    </message>
+    <message>
+        <source>结束时间</source>
+        <translation>Fim</translation>
+    </message>
+    <message>
+        <source>用户</source>
+        <translation>Usuários</translation>
+    </message>
+    <message>
+        <source>材质</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>材质位置</source>
+        <translation>Posição do material</translation>
+    </message>
+    <message>
+        <source>设定温度(℃)</source>
+        <translation>Temperatura definida (℃)</translation>
+    </message>
+    <message>
+        <source>温度单位</source>
+        <translation>Unidade de temperatura</translation>
+    </message>
+    <message>
+        <source>开始温度(℃)</source>
+        <translation>Temperatura no início (℃)</translation>
+    </message>
+    <message>
+        <source>结束温度(℃)</source>
+        <translation>Temperatura no fim (℃)</translation>
+    </message>
+    <message>
+        <source>设定时间(秒)</source>
+        <translation>Tempo definido (s)</translation>
+    </message>
+    <message>
+        <source>分段时间(秒)</source>
+        <translation>Tempos dos segmentos (s)</translation>
+    </message>
+    <message>
+        <source>压制时间(秒)</source>
+        <translation>Tempo de prensagem (s)</translation>
+    </message>
+    <message>
+        <source>压力</source>
+        <translation>Pressão</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>计数器</source>
+        <translation>Contador</translation>
+    </message>
+    <message>
+        <source>唯一编号</source>
+        <translation>ID único</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>压制次数</source>
+        <translation>Ciclos</translation>
+    </message>
+    <message>
+        <source>完成件数</source>
+        <translation>Peças concluídas</translation>
+    </message>
+    <message>
+        <source>已导出%1条压制记录到U盘</source>
+        <translation>%1 ciclos de prensagem exportados para a pen USB</translation>
+    </message>
+    <message>
+        <source>未检测到U盘</source>
+        <translation>Nenhuma pen drive detetada</translation>
+    </message>
+    <message>
+        <source>U盘空间不足，未写入任何文件</source>
+        <translation>A pen USB está cheia; nenhum ficheiro foi escrito</translation>
+    </message>
+    <message>
+        <source>U盘写保护，无法写入</source>
+        <translation>A pen USB está protegida contra escrita</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>A exportação falhou</translation>
+    </message>
+</context>
+<context>
     <name>InstructionPage</name>
     <message>
         <source>操作指南</source>

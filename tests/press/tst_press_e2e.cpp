@@ -3,6 +3,8 @@
 #include "targetprogram.h"
 #include "testhome.h"
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
 
 #include <csignal>
@@ -14,6 +16,7 @@ class TestPressEndToEnd : public QObject
     Q_OBJECT
 private slots:
     void panelDrivesSimulatedController();
+    void cycleCutOffByKillIsInterrupted();
 };
 
 namespace {
@@ -41,6 +44,37 @@ QByteArray withoutRepeats(const QByteArray &output)
         previous = line;
     }
     return result;
+}
+void startPanel(QProcess &panel, const TestHome &home, const QByteArray &device)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TAVRIO_HOME", home.path());
+    env.insert("TAVRIO_SERIAL_PORT", QString::fromLocal8Bit(device));
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("QT_QUICK_BACKEND", "software");
+    panel.setProcessEnvironment(env);
+    panel.setProcessChannelMode(QProcess::MergedChannels);
+    startTargetProgram(panel, QStringLiteral(TAVRIO_EXECUTABLE));
+}
+
+// The results of the cycles on record, oldest first, read as another program would.
+QStringList cycleResults(const QString &file)
+{
+    QStringList results;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "reader");
+        db.setDatabaseName(file);
+        db.setConnectOptions("QSQLITE_OPEN_READONLY");
+        if (QFileInfo::exists(file) && db.open()) {
+            QSqlQuery query(db);
+            if (query.exec("SELECT result FROM cycles ORDER BY id")) {
+                while (query.next())
+                    results << query.value(0).toString();
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase("reader");
+    return results;
 }
 } // namespace
 
@@ -108,6 +142,58 @@ void TestPressEndToEnd::panelDrivesSimulatedController()
     const QByteArray output = panel.readAll();
     QVERIFY2(panel.exitStatus() == QProcess::NormalExit && panel.exitCode() == 0,
              output.constData());
+    sim.write("quit\n");
+    QVERIFY(sim.waitForFinished(5000));
+}
+
+void TestPressEndToEnd::cycleCutOffByKillIsInterrupted()
+{
+    TestHome home;
+    GlobalPara *para = GlobalPara::get_instance();
+    para->set_para("m_nDestTemperature", "160");
+    para->set_para("m_nDestTimer", "6");
+    QVERIFY(para->save());
+    const QString history = home.configDir() + "history.db";
+
+    QProcess sim;
+    startTargetProgram(sim, QStringLiteral(TAVRIO_SIM), QStringList{"--log-polls"});
+    QVERIFY(sim.waitForStarted());
+    QByteArray simOut;
+    QVERIFY(waitForOutput(sim, simOut, "\n", 5000));
+    const QByteArray device = simOut.left(simOut.indexOf('\n'));
+
+    QProcess panel;
+    startPanel(panel, home, device);
+    QVERIFY(panel.waitForStarted());
+    QVERIFY2(waitForOutput(sim, simOut, "rx $108=", 20000), simOut.constData());
+    // The panel has seen the controller at rest.
+    simOut.clear();
+    QVERIFY2(waitForOutput(sim, simOut, "rx $?\nrx $?\n", 20000), simOut.constData());
+
+    // A cycle started at the press is on record while it runs; the panel dies in the middle.
+    sim.write("start\n");
+    QTRY_COMPARE_WITH_TIMEOUT(cycleResults(history), QStringList{"open"}, 10000);
+    ::kill(static_cast<pid_t>(panel.processId()), SIGKILL);
+    QVERIFY(panel.waitForFinished(10000));
+
+    // The next start closes it as interrupted; the rest of that cycle, still running on the
+    // controller, is no new cycle.
+    QProcess again;
+    startPanel(again, home, device);
+    QVERIFY(again.waitForStarted());
+    QTRY_COMPARE_WITH_TIMEOUT(cycleResults(history), QStringList{"interrupted"}, 20000);
+    // The controller finishes that cycle; the next one is recorded whole.
+    sim.write("piece\n");
+    simOut.clear();
+    QVERIFY2(waitForOutput(sim, simOut, "rx $?\nrx $?\n", 10000), simOut.constData());
+    sim.write("start\n");
+    QVERIFY2(waitForOutput(sim, simOut, "ok start\nrx $?\nrx $?\n", 10000), simOut.constData());
+    sim.write("piece\n");
+    QTRY_COMPARE_WITH_TIMEOUT(cycleResults(history), (QStringList{"interrupted", "completed"}),
+                              10000);
+
+    ::kill(static_cast<pid_t>(again.processId()), SIGTERM);
+    QVERIFY(again.waitForFinished(15000));
     sim.write("quit\n");
     QVERIFY(sim.waitForFinished(5000));
 }

@@ -48,6 +48,7 @@ QString ControllerSim::usage()
         "  gauge broken|ok   the strain gauge reads 0\n"
         "  load KG           a weight of KG kg lies on the platen at rest (0 removes it)\n"
         "  piece             finish a piece now (counter + 1)\n"
+        "  start             start a pressing cycle, as at the press's own start key\n"
         "  jump N            the piece counter jumps by N\n"
         "  restart           the controller restarts: counter 0, registers as at power-on\n"
         "  noise [BYTES]     a burst of line noise (default 1 MiB) before the next status\n"
@@ -135,12 +136,7 @@ void ControllerSim::acknowledge()
 void ControllerSim::handleWrite(const QByteArray &body)
 {
     if (body == 'M' + QByteArray::number(StartCycle)) {
-        if (!m_estop) {
-            m_state = 1;
-            m_remaining = m_time;
-            m_remainingExact = m_time;
-            m_load = kLoadedCounts;
-        }
+        startCycle();
         return;
     }
     if (body == 'M' + QByteArray::number(StopCycle)) {
@@ -254,6 +250,16 @@ void ControllerSim::step()
     }
 }
 
+void ControllerSim::startCycle()
+{
+    if (m_estop)
+        return;
+    m_state = 1;
+    m_remaining = m_time;
+    m_remainingExact = m_time;
+    m_load = kLoadedCounts;
+}
+
 void ControllerSim::finishCycle()
 {
     m_state = 0;
@@ -315,6 +321,8 @@ QString ControllerSim::command(const QString &text)
         m_gaugeBroken = on;
     else if (verb == QLatin1String("piece"))
         finishCycle();
+    else if (verb == QLatin1String("start"))
+        startCycle();
     else if (verb == QLatin1String("jump"))
         m_counter += n;
     else if (verb == QLatin1String("restart"))

@@ -42,6 +42,7 @@ private:
     QByteArray statusLine();
     void send(const QByteArray &bytes);
     void step();
+    void startCycle();
     void finishCycle();
     void hangUp();
     void restart();
