@@ -188,9 +188,9 @@ QString SimulatedBoard::path(const QString &boardPath) const
     if (boardPath == BoardPaths::installFolder())
         return Paths::dataRoot().chopped(1);
     // Only the board's own folders are mapped; the project's folders are already real.
-    static const QStringList mapped = {BoardPaths::home(), BoardPaths::usbStick(),
-                                       QStringLiteral("/root"), QStringLiteral("/dev"),
-                                       QStringLiteral("/sys")};
+    static const QStringList mapped = {
+        BoardPaths::home(),     BoardPaths::usbStick(), QStringLiteral("/root"),
+        QStringLiteral("/dev"), QStringLiteral("/sys"), QStringLiteral("/run/tavrio-update")};
     for (const QString &prefix : mapped) {
         if (boardPath == prefix || boardPath.startsWith(prefix + '/'))
             return root() + boardPath;

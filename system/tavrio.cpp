@@ -13,8 +13,12 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QMetaObject>
+#include <QProcess>
+#include <QQuickWindow>
 #include <QTime>
+#include <QTimer>
 
 namespace {
 Tavrio::FolderChooser g_folderChooser;
@@ -184,6 +188,45 @@ void Tavrio::init()
     setBright(try_get_ini_para(QStringLiteral("m_nBright"), QStringLiteral("100")).toInt());
 
     DeviceFixups::cleanErrorLogs();
+
+    // A status line decoded: the controller answers.
+    connect(m_trans, &QmlSignal::update_cur_act_temperature, &m_health,
+            &HealthReport::controllerAnswered);
+    QTimer::singleShot(0, this, &Tavrio::afterStart);
+}
+
+void Tavrio::afterStart()
+{
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        if (auto *quick = qobject_cast<QQuickWindow *>(window)) {
+            connect(quick, &QQuickWindow::frameSwapped, &m_health, &HealthReport::frameShown,
+                    Qt::UniqueConnection);
+        }
+    }
+    const UpdateReport::Verdict verdict = UpdateReport::takeVerdict();
+    const QString text = verdictText(verdict);
+    if (!text.isEmpty())
+        showMessage(text);
+}
+
+QString Tavrio::verdictText(const UpdateReport::Verdict &verdict)
+{
+    const QString &kind = verdict.kind;
+    if (kind == QLatin1String("updated"))
+        return tr("软件已更新到 %1").arg(verdict.version);
+    if (kind == QLatin1String("signature"))
+        return tr("升级文件签名无效,未升级");
+    if (kind == QLatin1String("rolled-back"))
+        return tr("新版本无法启动,已恢复 %1").arg(verdict.version);
+    if (kind == QLatin1String("architecture"))
+        return tr("升级文件不适用于本机,未升级");
+    if (kind == QLatin1String("older"))
+        return tr("升级文件不比当前版本 %1 新,未升级").arg(verdict.version);
+    if (kind == QLatin1String("missing"))
+        return tr("升级文件不存在，请检查.");
+    if (kind == QLatin1String("failed"))
+        return tr("升级失败,软件仍为 %1").arg(verdict.version);
+    return QString();
 }
 
 void Tavrio::handle_cmd(QString cmd)
@@ -256,7 +299,37 @@ void Tavrio::updateSoftware()
 {
     // The update program may take longer than the watchdog's time-out.
     closedog();
-    Board::instance().system(kUpdateProgram);
+    Board &board = Board::instance();
+    board.system(kUpdateProgram);
+    if (board.isSimulated())
+        startSimulatedUpdate();
+}
+
+void Tavrio::startSimulatedUpdate()
+{
+    Board &board = Board::instance();
+    // Without the maker's public key no bundle could pass: the simulated update then runs only
+    // where a developer put a key.
+    const QString key = SimulatedBoard::root() + QStringLiteral("/usr/share/tavrio/update-key.pem");
+    if (!QFileInfo::exists(key)) {
+        systemLog(QStringLiteral("simulated update not run: no maker's key at ") + key);
+        return;
+    }
+    // The update program sees the simulated board's root: the stick, the maker's key under
+    // usr/share/tavrio/, the verdict in this panel's own Log/.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TAVRIO_UPDATE_ROOT"), SimulatedBoard::root());
+    env.insert(QStringLiteral("TAVRIO_UPDATE_PROJECT"), board.path(BoardPaths::installFolder()));
+    env.insert(QStringLiteral("TAVRIO_UPDATE_SIMULATE"), SimulatedBoard::journalPath());
+    env.insert(QStringLiteral("TAVRIO_UPDATE_ARCH"), QStringLiteral("armhf"));
+    QProcess update;
+    update.setProgram(QStringLiteral(TAVRIO_UPDATE_TOOL));
+    update.setArguments({QStringLiteral("install")});
+    update.setProcessEnvironment(env);
+    update.setStandardOutputFile(QProcess::nullDevice());
+    // It outlives the panel, which ends right after asking for the update.
+    if (!update.startDetached())
+        systemLog(QStringLiteral("simulated update program did not start"));
 }
 
 void Tavrio::updateLanguage()

@@ -3,6 +3,7 @@
 #include "basemodule.h"
 #include "commandstring.h"
 #include "progresstimer.h"
+#include "updatereport.h"
 #include "watchdog.h"
 
 #include <QString>
@@ -49,6 +50,9 @@ public:
 
     Watchdog &watchdog() { return m_watchdog; }
     ProgressTimer &progress() { return m_progress; }
+    HealthReport &health() { return m_health; }
+    // The operator's text for an update program's verdict; empty for an unknown one.
+    static QString verdictText(const UpdateReport::Verdict &verdict);
 
 signals:
     // Declared for the information page, which listens to it.
@@ -62,6 +66,12 @@ private:
     void chooseFolder(const QString &key);
     void checkUpdateFile();
     void updateSoftware();
+    // Off the panel: the update program checks the stick's bundle for real and journals what it
+    // would install; its verdict is shown at the next start, as on the panel.
+    void startSimulatedUpdate();
+    // Once the event loop runs and the window is up: the first frame for the health report, and
+    // the last update's verdict.
+    void afterStart();
     void updateLanguage();
     void keyBeep(const QString &argument);
     void setMachineTime(const QString &text);
@@ -75,6 +85,7 @@ private:
 
     Watchdog m_watchdog;
     ProgressTimer m_progress;
+    HealthReport m_health;
     CommandTable m_tags;
     CommandTable m_qml;
     int m_langUpdateResult = -1;

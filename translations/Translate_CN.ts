@@ -833,6 +833,34 @@
         <source>语言包文件%1无效,语言包未更新!</source>
         <translation>语言包文件%1无效,语言包未更新!</translation>
     </message>
+    <message>
+        <source>软件已更新到 %1</source>
+        <translation>软件已更新到 %1</translation>
+    </message>
+    <message>
+        <source>升级文件签名无效,未升级</source>
+        <translation>升级文件签名无效,未升级</translation>
+    </message>
+    <message>
+        <source>新版本无法启动,已恢复 %1</source>
+        <translation>新版本无法启动,已恢复 %1</translation>
+    </message>
+    <message>
+        <source>升级文件不适用于本机,未升级</source>
+        <translation>升级文件不适用于本机,未升级</translation>
+    </message>
+    <message>
+        <source>升级文件不比当前版本 %1 新,未升级</source>
+        <translation>升级文件不比当前版本 %1 新,未升级</translation>
+    </message>
+    <message>
+        <source>升级文件不存在，请检查.</source>
+        <translation>升级文件不存在，请检查.</translation>
+    </message>
+    <message>
+        <source>升级失败,软件仍为 %1</source>
+        <translation>升级失败,软件仍为 %1</translation>
+    </message>
 </context>
 <context>
     <name>TemperatureSet</name>

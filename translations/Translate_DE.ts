@@ -833,6 +833,34 @@
         <source>语言包文件%1无效,语言包未更新!</source>
         <translation>Die Sprachpaketdatei %1 ist ungültig. Das Sprachpaket wurde nicht aktualisiert!</translation>
     </message>
+    <message>
+        <source>软件已更新到 %1</source>
+        <translation>Die Software wurde auf %1 aktualisiert</translation>
+    </message>
+    <message>
+        <source>升级文件签名无效,未升级</source>
+        <translation>Die Signatur der Aktualisierungsdatei ist ungültig. Nichts wurde aktualisiert</translation>
+    </message>
+    <message>
+        <source>新版本无法启动,已恢复 %1</source>
+        <translation>Die neue Version startete nicht. %1 wurde wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>升级文件不适用于本机,未升级</source>
+        <translation>Die Aktualisierungsdatei ist nicht für diese Maschine. Nichts wurde aktualisiert</translation>
+    </message>
+    <message>
+        <source>升级文件不比当前版本 %1 新,未升级</source>
+        <translation>Die Aktualisierungsdatei ist nicht neuer als die aktuelle Version %1. Nichts wurde aktualisiert</translation>
+    </message>
+    <message>
+        <source>升级文件不存在，请检查.</source>
+        <translation>Die Update-Datei ist nicht auf dem USB-Stick. Bitte prüfen.</translation>
+    </message>
+    <message>
+        <source>升级失败,软件仍为 %1</source>
+        <translation>Die Aktualisierung ist fehlgeschlagen. Die Software ist weiterhin %1</translation>
+    </message>
 </context>
 <context>
     <name>TemperatureSet</name>

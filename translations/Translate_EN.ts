@@ -833,6 +833,34 @@
         <source>语言包文件%1无效,语言包未更新!</source>
         <translation>The language pack file %1 is not valid. The language pack was not updated!</translation>
     </message>
+    <message>
+        <source>软件已更新到 %1</source>
+        <translation>The software was updated to %1</translation>
+    </message>
+    <message>
+        <source>升级文件签名无效,未升级</source>
+        <translation>The update file's signature is not valid. Nothing was updated</translation>
+    </message>
+    <message>
+        <source>新版本无法启动,已恢复 %1</source>
+        <translation>The new version did not start. %1 was restored</translation>
+    </message>
+    <message>
+        <source>升级文件不适用于本机,未升级</source>
+        <translation>The update file is not for this machine. Nothing was updated</translation>
+    </message>
+    <message>
+        <source>升级文件不比当前版本 %1 新,未升级</source>
+        <translation>The update file is not newer than the current version %1. Nothing was updated</translation>
+    </message>
+    <message>
+        <source>升级文件不存在，请检查.</source>
+        <translation>The update file is not on the USB stick. Please check.</translation>
+    </message>
+    <message>
+        <source>升级失败,软件仍为 %1</source>
+        <translation>The update failed. The software is still %1</translation>
+    </message>
 </context>
 <context>
     <name>TemperatureSet</name>

@@ -833,6 +833,34 @@
         <source>语言包文件%1无效,语言包未更新!</source>
         <translation>El archivo %1 del paquete de idiomas no es válido. ¡El paquete de idiomas no se ha actualizado!</translation>
     </message>
+    <message>
+        <source>软件已更新到 %1</source>
+        <translation>El software se ha actualizado a %1</translation>
+    </message>
+    <message>
+        <source>升级文件签名无效,未升级</source>
+        <translation>La firma del archivo de actualización no es válida. No se ha actualizado nada</translation>
+    </message>
+    <message>
+        <source>新版本无法启动,已恢复 %1</source>
+        <translation>La nueva versión no arrancó. Se ha restaurado %1</translation>
+    </message>
+    <message>
+        <source>升级文件不适用于本机,未升级</source>
+        <translation>El archivo de actualización no es para esta máquina. No se ha actualizado nada</translation>
+    </message>
+    <message>
+        <source>升级文件不比当前版本 %1 新,未升级</source>
+        <translation>El archivo de actualización no es más reciente que la versión actual %1. No se ha actualizado nada</translation>
+    </message>
+    <message>
+        <source>升级文件不存在，请检查.</source>
+        <translation>El archivo de actualización no está en el USB. Compruébelo.</translation>
+    </message>
+    <message>
+        <source>升级失败,软件仍为 %1</source>
+        <translation>La actualización ha fallado. El software sigue siendo %1</translation>
+    </message>
 </context>
 <context>
     <name>TemperatureSet</name>

@@ -833,6 +833,34 @@
         <source>语言包文件%1无效,语言包未更新!</source>
         <translation>Le fichier %1 du pack de langues n'est pas valide. Le pack de langues n'a pas été mis à jour !</translation>
     </message>
+    <message>
+        <source>软件已更新到 %1</source>
+        <translation>Le logiciel a été mis à jour en %1</translation>
+    </message>
+    <message>
+        <source>升级文件签名无效,未升级</source>
+        <translation>La signature du fichier de mise à jour n'est pas valide. Rien n'a été mis à jour</translation>
+    </message>
+    <message>
+        <source>新版本无法启动,已恢复 %1</source>
+        <translation>La nouvelle version n'a pas démarré. %1 a été rétablie</translation>
+    </message>
+    <message>
+        <source>升级文件不适用于本机,未升级</source>
+        <translation>Le fichier de mise à jour n'est pas pour cette machine. Rien n'a été mis à jour</translation>
+    </message>
+    <message>
+        <source>升级文件不比当前版本 %1 新,未升级</source>
+        <translation>Le fichier de mise à jour n'est pas plus récent que la version actuelle %1. Rien n'a été mis à jour</translation>
+    </message>
+    <message>
+        <source>升级文件不存在，请检查.</source>
+        <translation>Le fichier de mise à jour ne se trouve pas sur la clé USB. Veuillez vérifier.</translation>
+    </message>
+    <message>
+        <source>升级失败,软件仍为 %1</source>
+        <translation>La mise à jour a échoué. Le logiciel est toujours en %1</translation>
+    </message>
 </context>
 <context>
     <name>TemperatureSet</name>

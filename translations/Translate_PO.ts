@@ -833,6 +833,34 @@
         <source>语言包文件%1无效,语言包未更新!</source>
         <translation>Plik %1 pakietu językowego jest nieprawidłowy. Pakiet językowy nie został zaktualizowany!</translation>
     </message>
+    <message>
+        <source>软件已更新到 %1</source>
+        <translation>Oprogramowanie zaktualizowano do %1</translation>
+    </message>
+    <message>
+        <source>升级文件签名无效,未升级</source>
+        <translation>Podpis pliku aktualizacji jest nieprawidłowy. Niczego nie zaktualizowano</translation>
+    </message>
+    <message>
+        <source>新版本无法启动,已恢复 %1</source>
+        <translation>Nowa wersja nie uruchomiła się. Przywrócono %1</translation>
+    </message>
+    <message>
+        <source>升级文件不适用于本机,未升级</source>
+        <translation>Plik aktualizacji nie jest przeznaczony dla tej maszyny. Niczego nie zaktualizowano</translation>
+    </message>
+    <message>
+        <source>升级文件不比当前版本 %1 新,未升级</source>
+        <translation>Plik aktualizacji nie jest nowszy niż bieżąca wersja %1. Niczego nie zaktualizowano</translation>
+    </message>
+    <message>
+        <source>升级文件不存在，请检查.</source>
+        <translation>Na pendrivie nie ma pliku aktualizacji. Sprawdź.</translation>
+    </message>
+    <message>
+        <source>升级失败,软件仍为 %1</source>
+        <translation>Aktualizacja nie powiodła się. Oprogramowanie nadal ma wersję %1</translation>
+    </message>
 </context>
 <context>
     <name>TemperatureSet</name>

@@ -833,6 +833,34 @@
         <source>语言包文件%1无效,语言包未更新!</source>
         <translation>O ficheiro %1 do pacote de idiomas não é válido. O pacote de idiomas não foi atualizado!</translation>
     </message>
+    <message>
+        <source>软件已更新到 %1</source>
+        <translation>O software foi atualizado para %1</translation>
+    </message>
+    <message>
+        <source>升级文件签名无效,未升级</source>
+        <translation>A assinatura do ficheiro de atualização não é válida. Nada foi atualizado</translation>
+    </message>
+    <message>
+        <source>新版本无法启动,已恢复 %1</source>
+        <translation>A nova versão não arrancou. %1 foi restaurada</translation>
+    </message>
+    <message>
+        <source>升级文件不适用于本机,未升级</source>
+        <translation>O ficheiro de atualização não é para esta máquina. Nada foi atualizado</translation>
+    </message>
+    <message>
+        <source>升级文件不比当前版本 %1 新,未升级</source>
+        <translation>O ficheiro de atualização não é mais recente do que a versão atual %1. Nada foi atualizado</translation>
+    </message>
+    <message>
+        <source>升级文件不存在，请检查.</source>
+        <translation>O ficheiro de atualização não está na pen USB. Verifique.</translation>
+    </message>
+    <message>
+        <source>升级失败,软件仍为 %1</source>
+        <translation>A atualização falhou. O software continua a ser %1</translation>
+    </message>
 </context>
 <context>
     <name>TemperatureSet</name>

@@ -56,6 +56,11 @@ private slots:
     void watchdogWithoutDevice();
     void watchdogFeedsAndClosesOnce();
     void softwareUpdateStopsWatchdogFirst();
+    void updateVerdictShownOnce_data();
+    void updateVerdictShownOnce();
+    void healthReportedAfterFrameAndController();
+    void simulatedUpdateChecksTheBundle_data();
+    void simulatedUpdateChecksTheBundle();
     void progressKind_data();
     void progressKind();
     void clock_data();
@@ -226,6 +231,121 @@ void TestTavrio::softwareUpdateStopsWatchdogFirst()
     QCOMPARE(board.actions, QStringList{Tavrio::kUpdateProgram});
     QVERIFY(!board.watchdogOpenAtUpdate);
     QCOMPARE(board.watchdog.magicCloses, 1);
+}
+
+void TestTavrio::updateVerdictShownOnce_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("message"); // "" when no box
+    QTest::newRow("updated") << QByteArray("verdict=updated\nversion=1.1.0\n")
+                             << "软件已更新到 1.1.0";
+    QTest::newRow("refused") << QByteArray("verdict=signature\nversion=\n")
+                             << "升级文件签名无效,未升级";
+    QTest::newRow("rolled back") << QByteArray("verdict=rolled-back\nversion=1.0.0\n")
+                                 << "新版本无法启动,已恢复 1.0.0";
+    QTest::newRow("unknown kind") << QByteArray("verdict=whatever\n") << "";
+    QTest::newRow("junk") << QByteArray("\x01\x02=\n==\n") << "";
+}
+
+void TestTavrio::updateVerdictShownOnce()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, message);
+    TestHome home;
+    RecordingBoard board;
+    const QString verdict = board.path(UpdateReport::verdictFile());
+    // Off the panel the verdict is in this panel's own log folder.
+    QCOMPARE(verdict, home.file("Log/update-verdict"));
+    writeFile(verdict, file);
+    setPara("m_strMessageInfo", "old");
+    QSignalSpy boxes(QmlSignal::get_instance(), &QmlSignal::qml_test);
+    {
+        Tavrio tavrio;
+        tavrio.init();
+        QTRY_VERIFY(!QFile::exists(verdict));
+        QCOMPARE(boxes.size(), message.isEmpty() ? 0 : 1);
+        if (!message.isEmpty())
+            QCOMPARE(para("m_strMessageInfo"), message);
+    }
+    // The next start shows nothing.
+    Tavrio again;
+    again.init();
+    QTest::qWait(50);
+    QCOMPARE(boxes.size(), message.isEmpty() ? 0 : 1);
+}
+
+void TestTavrio::healthReportedAfterFrameAndController()
+{
+    TestHome home;
+    RecordingBoard board;
+    const QString health = board.path(UpdateReport::healthFile());
+    QVERIFY(QDir().mkpath(QFileInfo(health).path()));
+    Tavrio tavrio;
+    tavrio.init();
+    // A frame alone, or the controller alone, is not healthy yet.
+    tavrio.health().frameShown();
+    tavrio.health().frameShown();
+    QVERIFY(!QFile::exists(health));
+    emit QmlSignal::get_instance()->update_cur_act_temperature(25.0);
+    QVERIFY(tavrio.health().reported());
+    QCOMPARE(readFile(health), QByteArray("version=" TAVRIO_VERSION "\nstatus=healthy\n"));
+}
+
+void TestTavrio::simulatedUpdateChecksTheBundle_data()
+{
+    QTest::addColumn<bool>("tampered");
+    QTest::newRow("signed by the maker") << false;
+    QTest::newRow("tampered with") << true;
+}
+
+void TestTavrio::simulatedUpdateChecksTheBundle()
+{
+    // The update program in its simulated form: the stick's bundle is checked for real against
+    // the maker's key on the simulated board, the installation is only journaled.
+    QFETCH(bool, tampered);
+    TestHome home;
+    RecordingBoard board;
+    const QString root = SimulatedBoard::root();
+    const auto run = [](const QStringList &command) {
+        QProcess p;
+        p.start(command.first(), command.mid(1));
+        return p.waitForFinished(30000) && p.exitCode() == 0;
+    };
+    const QString key = home.file("maker.pem");
+    QVERIFY(run({"openssl", "genpkey", "-algorithm", "ed25519", "-out", key}));
+    QVERIFY(QDir().mkpath(root + "/usr/share/tavrio"));
+    QVERIFY(run({"openssl", "pkey", "-in", key, "-pubout", "-out",
+                 root + "/usr/share/tavrio/update-key.pem"}));
+    writeFile(home.file("deb/DEBIAN/control"),
+              "Package: tavrio\nVersion: 9.1\nArchitecture: armhf\nMaintainer: m <m@m>\n"
+              "Description: d\n");
+    writeFile(home.file("deb/home/rvk/Public/QZLaser/tavrio"), "program");
+    QVERIFY(run({"dpkg-deb", "--root-owner-group", "-b", home.file("deb"), home.file("t.deb")}));
+    const QString bundle = board.path("/mnt/disk/VeskorUltra");
+    QVERIFY(QDir().mkpath(QFileInfo(bundle).path()));
+    QVERIFY(run({TAVRIO_SOURCE_DIR "/tools/update/tavrio-update", "sign", key, home.file("t.deb"),
+                 bundle}));
+    if (tampered) {
+        QFile file(bundle);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        // A byte of the package, just after the archive's first header.
+        file.seek(512 + 20);
+        file.write("x");
+    }
+    Tavrio tavrio;
+    tavrio.init();
+    tavrio.handle_cmd("Qml##update_sys");
+    const QString verdict = board.path(UpdateReport::verdictFile());
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(verdict), 30000);
+    if (tampered) {
+        QCOMPARE(readFile(verdict), QByteArray("verdict=signature\nversion=\n"));
+        QVERIFY(!home.journal().contains("dpkg"));
+    } else {
+        QCOMPARE(readFile(verdict), QByteArray("verdict=updated\nversion=9.1\n"));
+        QVERIFY2(home.journal().contains("panel stop\ndpkg --force-confold -i " + root +
+                                         "/var/lib/tavrio-update/new.deb\npanel start\n"),
+                 qPrintable(home.journal()));
+    }
 }
 
 void TestTavrio::progressKind_data()

@@ -54,6 +54,8 @@ private:
 void TestUsbPage::initTestCase()
 {
     panel = std::make_unique<PanelFixture>();
+    // The folder the package makes for the update program's health report.
+    QVERIFY(QDir().mkpath(panel->home().file("board/run/tavrio-update")));
     QVERIFY(panel->start());
     // An update ends the program; here the end is only recorded, so the panel stays up.
     QQmlEngine *engine = qmlEngine(panel->window());
@@ -178,6 +180,11 @@ void TestUsbPage::stickShowsAfterRefresh()
 
 void TestUsbPage::softwareUpdateNeedsExactName()
 {
+    // The panel came up: its first frame is shown and the controller answers, so it tells the
+    // update program it is healthy.
+    QTRY_COMPARE(readFile(panel->home().file("board/run/tavrio-update/health")),
+                 QByteArray("version=" TAVRIO_VERSION "\nstatus=healthy\n"));
+
     const QString update = panel->para("m_sUpdFile", "VeskorUltra");
     QCOMPARE(update, QString("VeskorUltra"));
     writeFile(stick(update + ".bin"));
