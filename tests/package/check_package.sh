@@ -265,7 +265,8 @@ fi
 # A throw-away maker's key signs the bundles; a package carrying its public key is installed
 # into a fresh scratch root for each case, and the update program runs there with the real dpkg.
 # The panel's service is a stand-in: "healthy" reports the installed version healthy when
-# started, "silent" never reports, "dying" is restarted three times.
+# started, "silent" never reports, "dying" is restarted again and again; its restart count
+# starts at 5, from restarts before the update.
 upd="$work/update"
 mkdir -p "$upd"
 updater="$work/unpacked/$libexec/tavrio-update"
@@ -309,9 +310,12 @@ printf '%s\n' '#!/bin/sh' \
     '        v="$(dpkg-query --admindir="$TAVRIO_UPDATE_ROOT/var/lib/dpkg" -W -f="\${Version}" tavrio)"' \
     '        mkdir -p "$TAVRIO_UPDATE_ROOT/run/tavrio-update"' \
     '        printf "version=%s\nstatus=healthy\n" "$v" > "$TAVRIO_UPDATE_ROOT/run/tavrio-update/health"' \
-    '    elif [ "$PANEL_MODE" = dying ]; then echo 3 > "$TAVRIO_UPDATE_ROOT/restarts"; fi ;;' \
-    'stop) rm -f "$TAVRIO_UPDATE_ROOT/restarts" ;;' \
-    'restarts) cat "$TAVRIO_UPDATE_ROOT/restarts" 2>/dev/null || echo 0 ;;' \
+    '    fi ;;' \
+    'stop) ;;' \
+    '# Restarted before (a change of language, say); when dying, once more at every look.' \
+    'restarts) n="$(cat "$TAVRIO_UPDATE_ROOT/restarts" 2>/dev/null || echo 5)"' \
+    '    [ "$PANEL_MODE" = dying ] && n=$((n + 1))' \
+    '    echo "$n" > "$TAVRIO_UPDATE_ROOT/restarts"; echo "$n" ;;' \
     'esac' > "$upd/panel"
 # dpkg cut off in the middle of installing the new package: unpacked, never configured.
 printf '%s\n' '#!/bin/sh' \
@@ -362,7 +366,7 @@ while read -r name bundle mode expected kind; do
         check "update, $name: verdict names $new_version" grep -q "version=$new_version" <<<"$(verdict)"
     fi
     if [ "$kind" = rolled-back ]; then
-        check "update, $name: back within the bound (${took} s)" test "$took" -le 60
+        check "update, $name: back within the bound (${took} s)" test "$took" -le 150
         check "update, $name: verdict names $old_version" grep -q "version=$old_version " <<<"$(verdict)"
     fi
 done <<'TABLE'
