@@ -29,6 +29,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 check "package name" test "$(field Package)" = tavrio
 check "architecture $arch" test "$(field Architecture)" = "$arch"
 check "depends on the Qt Quick libraries" grep -q 'libqt5quick5' <<<"$(field Depends)"
+check "depends on the document renderer" grep -q 'libpoppler-qt5-1' <<<"$(field Depends)"
 
 dpkg-deb -c "$deb" | awk '{print $1, $6}' | sed 's| \./| /|' > "$work/contents"
 has() { grep -q " /$1\$" "$work/contents"; }
@@ -46,6 +47,7 @@ for lang in CN EN DE FR ES PT PO; do
     check "contains Translate_$lang.qm" has "$panel/Language/Translate_$lang.qm"
 done
 check "program is executable" grep -q "^-rwxr-xr-x /$panel/tavrio\$" "$work/contents"
+check "document helper is executable" grep -q "^-rwxr-xr-x /$panel/tavrio-pdf\$" "$work/contents"
 # The operator's data must never be a file of the package: dpkg would replace it on upgrade.
 check "no operator data in the package" bash -c "! grep -q ' /$panel/Config' '$work/contents'"
 
