@@ -3,6 +3,7 @@
 #include "baseparameter.h"
 #include "cyclehistory.h"
 #include "parammge.h"
+#include "pdfview.h"
 #include "printlog.h"
 #include "qmlsignal.h"
 #include "qmltool.h"
@@ -40,6 +41,7 @@ ACppMain::ACppMain(const QString &name) : BaseCppMain(name)
     // then only waits for what is left. Reading needs the import path, not the context objects.
     // "qrc:///" is where `import VNQML 1.0` finds the component library.
     _engine->addImportPath(QStringLiteral("qrc:///"));
+    PdfView::registerTypes();
     auto *prefetch = new QQmlComponent(_engine, windowUrl(), QQmlComponent::Asynchronous, _engine);
     prefetch->setObjectName(QLatin1String(kWindowPrefetch));
     qDebug().noquote() << "ACppMain Construct --- ID" << name;

@@ -49,6 +49,8 @@ signals:
     void update_tportname(QStringList slist);
     void qml_gCode_text(QString str);
     void update_chosematerial();
+    // A document to show full-screen (the path of a PDF file).
+    void update_open_pdf(QString strFile);
     void update_vevodara_recvtemp(QString strinfo);
     void update_runvnt(QString strFile, QString strName);
     void enableShowMoveKeyBoard(int nShow);

@@ -2,9 +2,13 @@
 
 #include "pdfprotocol.h"
 
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QTimer>
 #include <QtMath>
+
+#include <malloc.h>
 
 PdfView::PdfView(QQuickItem *parent) : QQuickItem(parent)
 {
@@ -20,6 +24,13 @@ PdfView::PdfView(QQuickItem *parent) : QQuickItem(parent)
         emit helperRunningChanged();
         setStatus(Error, why);
     });
+}
+
+void PdfView::registerTypes()
+{
+    qmlRegisterType<PdfView>("Tavrio.Pdf", 1, 0, "PdfView");
+    qmlRegisterUncreatableType<PdfRenderClient>("Tavrio.Pdf", 1, 0, "PdfRenderClient",
+                                                QStringLiteral("for its failure values only"));
 }
 
 void PdfView::setSource(const QString &source)
@@ -61,6 +72,16 @@ void PdfView::nextPage()
 void PdfView::previousPage()
 {
     setPage(m_page - 1);
+}
+
+PdfView::~PdfView()
+{
+    m_cache.clear();
+    m_shown = QImage();
+    // The pages are some megabytes each; once freed, glibc keeps blocks of that size in the
+    // heap instead of giving them back. The panel should not keep a document's weight after
+    // it: trim once the scene graph has let go of the last page too.
+    QTimer::singleShot(0, [] { malloc_trim(0); });
 }
 
 void PdfView::close()

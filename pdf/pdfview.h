@@ -35,6 +35,7 @@ public:
     Q_ENUM(Status)
 
     explicit PdfView(QQuickItem *parent = nullptr);
+    ~PdfView() override;
 
     QString source() const { return m_source; }
     void setSource(const QString &source);
@@ -53,6 +54,9 @@ public:
     Q_INVOKABLE void close();
 
     PdfRenderClient &client() { return m_client; }
+
+    // Makes the viewer's types known to QML as "Tavrio.Pdf 1.0".
+    static void registerTypes();
 
 signals:
     void sourceChanged();

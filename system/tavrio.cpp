@@ -130,8 +130,11 @@ Tavrio::Tavrio(const QString &name) : BaseModule(name)
          }},
         {QStringLiteral("openPDF"),
          [this](const Command &c) {
-             // The panel has no document viewer; the line is only logged.
-             vlog(QStringLiteral("openPDF not run: evince ") + c.at(1));
+             // The panel shows documents itself, in its viewer page; no program is run.
+             if (c.at(1).isEmpty())
+                 return;
+             vlog(QStringLiteral("openPDF ") + c.at(1));
+             emit m_trans->update_open_pdf(c.at(1));
          }},
         {QStringLiteral("GetMachineTime"),
          [this](const Command &) {

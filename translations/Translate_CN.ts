@@ -706,6 +706,37 @@
     </message>
 </context>
 <context>
+    <name>PdfViewer</name>
+    <message>
+        <source>文件已加密,无法打开</source>
+        <translation>文件已加密,无法打开</translation>
+    </message>
+    <message>
+        <source>文件为空,没有可显示的页面</source>
+        <translation>文件为空,没有可显示的页面</translation>
+    </message>
+    <message>
+        <source>无法打开此文件</source>
+        <translation>无法打开此文件</translation>
+    </message>
+    <message>
+        <source>正在打开</source>
+        <translation>正在打开</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>适应宽度</source>
+        <translation>适应宽度</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>放大</translation>
+    </message>
+</context>
+<context>
     <name>ProductionCal</name>
     <message>
         <source>总数</source>

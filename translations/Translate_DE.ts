@@ -706,6 +706,37 @@
     </message>
 </context>
 <context>
+    <name>PdfViewer</name>
+    <message>
+        <source>文件已加密,无法打开</source>
+        <translation>Die Datei ist verschlüsselt und kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>文件为空,没有可显示的页面</source>
+        <translation>Die Datei ist leer: Sie enthält keine Seite.</translation>
+    </message>
+    <message>
+        <source>无法打开此文件</source>
+        <translation>Diese Datei kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>正在打开</source>
+        <translation>Wird geöffnet…</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>适应宽度</source>
+        <translation>Seitenbreite</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Vergrößern</translation>
+    </message>
+</context>
+<context>
     <name>ProductionCal</name>
     <message>
         <source>总数</source>

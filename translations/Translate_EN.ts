@@ -706,6 +706,37 @@
     </message>
 </context>
 <context>
+    <name>PdfViewer</name>
+    <message>
+        <source>文件已加密,无法打开</source>
+        <translation>The file is encrypted and cannot be opened.</translation>
+    </message>
+    <message>
+        <source>文件为空,没有可显示的页面</source>
+        <translation>The file is empty: it has no page to show.</translation>
+    </message>
+    <message>
+        <source>无法打开此文件</source>
+        <translation>This file cannot be opened.</translation>
+    </message>
+    <message>
+        <source>正在打开</source>
+        <translation>Opening…</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>适应宽度</source>
+        <translation>Fit width</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Zoom</translation>
+    </message>
+</context>
+<context>
     <name>ProductionCal</name>
     <message>
         <source>总数</source>

@@ -706,6 +706,37 @@
     </message>
 </context>
 <context>
+    <name>PdfViewer</name>
+    <message>
+        <source>文件已加密,无法打开</source>
+        <translation>El archivo está cifrado y no se puede abrir.</translation>
+    </message>
+    <message>
+        <source>文件为空,没有可显示的页面</source>
+        <translation>El archivo está vacío: no tiene ninguna página.</translation>
+    </message>
+    <message>
+        <source>无法打开此文件</source>
+        <translation>No se puede abrir este archivo.</translation>
+    </message>
+    <message>
+        <source>正在打开</source>
+        <translation>Abriendo…</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>适应宽度</source>
+        <translation>Ajustar ancho</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Ampliar</translation>
+    </message>
+</context>
+<context>
     <name>ProductionCal</name>
     <message>
         <source>总数</source>

@@ -706,6 +706,37 @@
     </message>
 </context>
 <context>
+    <name>PdfViewer</name>
+    <message>
+        <source>文件已加密,无法打开</source>
+        <translation>Le fichier est chiffré et ne peut pas être ouvert.</translation>
+    </message>
+    <message>
+        <source>文件为空,没有可显示的页面</source>
+        <translation>Le fichier est vide : il n'a aucune page à afficher.</translation>
+    </message>
+    <message>
+        <source>无法打开此文件</source>
+        <translation>Impossible d'ouvrir ce fichier.</translation>
+    </message>
+    <message>
+        <source>正在打开</source>
+        <translation>Ouverture…</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>适应宽度</source>
+        <translation>Pleine largeur</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Agrandir</translation>
+    </message>
+</context>
+<context>
     <name>ProductionCal</name>
     <message>
         <source>总数</source>

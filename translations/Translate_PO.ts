@@ -706,6 +706,37 @@
     </message>
 </context>
 <context>
+    <name>PdfViewer</name>
+    <message>
+        <source>文件已加密,无法打开</source>
+        <translation>Plik jest zaszyfrowany i nie można go otworzyć.</translation>
+    </message>
+    <message>
+        <source>文件为空,没有可显示的页面</source>
+        <translation>Plik jest pusty: nie ma żadnej strony do wyświetlenia.</translation>
+    </message>
+    <message>
+        <source>无法打开此文件</source>
+        <translation>Nie można otworzyć tego pliku.</translation>
+    </message>
+    <message>
+        <source>正在打开</source>
+        <translation>Otwieranie…</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>适应宽度</source>
+        <translation>Do szerokości</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Powiększ</translation>
+    </message>
+</context>
+<context>
     <name>ProductionCal</name>
     <message>
         <source>总数</source>

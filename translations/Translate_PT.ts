@@ -706,6 +706,37 @@
     </message>
 </context>
 <context>
+    <name>PdfViewer</name>
+    <message>
+        <source>文件已加密,无法打开</source>
+        <translation>O arquivo está criptografado e não pode ser aberto.</translation>
+    </message>
+    <message>
+        <source>文件为空,没有可显示的页面</source>
+        <translation>O arquivo está vazio: não tem nenhuma página.</translation>
+    </message>
+    <message>
+        <source>无法打开此文件</source>
+        <translation>Não é possível abrir este arquivo.</translation>
+    </message>
+    <message>
+        <source>正在打开</source>
+        <translation>Abrindo…</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>适应宽度</source>
+        <translation>Ajustar largura</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Ampliar</translation>
+    </message>
+</context>
+<context>
     <name>ProductionCal</name>
     <message>
         <source>总数</source>

@@ -748,6 +748,30 @@ T = {
         "A pen USB está protegida contra escrita",
         "Pamięć USB jest zabezpieczona przed zapisem"),
 
+    # The document viewer.
+    "关闭": ("Close", "Schließen", "Fermer", "Cerrar", "Fechar", "Zamknij"),
+    "放大": ("Zoom", "Vergrößern", "Agrandir", "Ampliar", "Ampliar", "Powiększ"),
+    "适应宽度": ("Fit width", "Seitenbreite", "Pleine largeur", "Ajustar ancho", "Ajustar largura",
+             "Do szerokości"),
+    "正在打开": ("Opening…", "Wird geöffnet…", "Ouverture…", "Abriendo…", "Abrindo…",
+             "Otwieranie…"),
+    "无法打开此文件": ("This file cannot be opened.", "Diese Datei kann nicht geöffnet werden.",
+                "Impossible d'ouvrir ce fichier.", "No se puede abrir este archivo.",
+                "Não é possível abrir este arquivo.", "Nie można otworzyć tego pliku."),
+    "文件已加密,无法打开": (
+        "The file is encrypted and cannot be opened.",
+        "Die Datei ist verschlüsselt und kann nicht geöffnet werden.",
+        "Le fichier est chiffré et ne peut pas être ouvert.",
+        "El archivo está cifrado y no se puede abrir.",
+        "O arquivo está criptografado e não pode ser aberto.",
+        "Plik jest zaszyfrowany i nie można go otworzyć."),
+    "文件为空,没有可显示的页面": (
+        "The file is empty: it has no page to show.",
+        "Die Datei ist leer: Sie enthält keine Seite.",
+        "Le fichier est vide : il n'a aucune page à afficher.",
+        "El archivo está vacío: no tiene ninguna página.",
+        "O arquivo está vazio: não tem nenhuma página.",
+        "Plik jest pusty: nie ma żadnej strony do wyświetlenia."),
 }
 # The few source texts that are not Chinese, in Chinese: the close dialog's texts, the file choosers'
 # filters and the keypad's delete key.

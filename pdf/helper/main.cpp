@@ -53,6 +53,9 @@ void applyLimits()
     setLimit(RLIMIT_FSIZE, 0);
     // A panel gone away must not kill the helper in a write it can report.
     std::signal(SIGPIPE, SIG_IGN);
+    // A page is some megabytes: a larger pipe wakes the panel less often (the system's maximum
+    // may be lower; the default then stays).
+    fcntl(STDOUT_FILENO, F_SETPIPE_SZ, 1024 * 1024);
 }
 
 bool say(const QByteArray &line)

@@ -248,6 +248,10 @@ Window {
                 window.add_qml("qrc:/Dialog/ShowMessageBox.qml", m_front);
         }
         onUpdate_chosematerial: window.add_qml("qrc:/Module/ChoseMaterial.qml", m_front)
+        onUpdate_open_pdf: {
+            m_para.pdfFile = strFile;
+            window.show_qml("qrc:/VevOdara_new/Design/Application/FilePage/PdfViewer.qml", m_root);
+        }
     }
 
     Parameter {

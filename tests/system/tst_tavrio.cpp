@@ -587,6 +587,7 @@ void TestTavrio::screenSignals()
     QSignalSpy time(hub, &QmlSignal::update_MachineTime);
     QSignalSpy templ(hub, &QmlSignal::update_showTempl);
     QSignalSpy humidy(hub, &QmlSignal::update_showHumidy);
+    QSignalSpy documents(hub, &QmlSignal::update_open_pdf);
     tavrio.handle_cmd("Qml##GetMachineTime");
     tavrio.handle_cmd("Qml##SetShowTempl##1");
     tavrio.handle_cmd("Qml##SetShowHumidy##0");
@@ -596,8 +597,12 @@ void TestTavrio::screenSignals()
     // Unknown verbs, other letter case, short commands: nothing happens.
     for (const char *ignored :
          {"Qml##SetShowPara##1", "qml##SetBright##10", "Qml##setbright##10", "Qml#SetBright#10",
-          "Qml", "Qml##SetVolume", "Qml##openPDF##/a.pdf", "Qml##sendfile", "Qml##get_QZLaser"})
+          "Qml", "Qml##SetVolume", "Qml##openPDF", "Qml##sendfile", "Qml##get_QZLaser"})
         tavrio.handle_cmd(ignored);
+    // A document goes to the viewer page as it is named; nothing runs on the board.
+    tavrio.handle_cmd("Qml##openPDF##/mnt/disk/manual.PDF");
+    QCOMPARE(documents.size(), 1);
+    QCOMPARE(documents.first().at(0).toString(), QString("/mnt/disk/manual.PDF"));
     QCOMPARE(time.size(), 1);
     QVERIFY(QDateTime::fromString(time.first().at(0).toString(), "yyyy-MM-dd HH:mm:ss").isValid());
     QCOMPARE(templ.first().at(0).toInt(), 1);

@@ -14,7 +14,7 @@ const QString kImages = "qrc:/VevOdara_new/Image/";
 QStringList g_openRequests;
 QtMessageHandler g_previousHandler = nullptr;
 
-// The panel has no document viewer: a PDF to open shows only in the log.
+// Every document to open is logged by the service module (the viewer itself is tested on its own).
 void watchLog(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (message.contains(QLatin1String("openPDF")))

@@ -25,6 +25,10 @@ Item {
     property real keyboard_width: 400
     property real keyboard_height: 400
 
+    // The document the viewer page shows, and the page its close key returns to.
+    property string pdfFile: ""
+    property string pdfBackUrl: "qrc:/VevOdara_new/Design/Application/FilePage/UsbView.qml"
+
     property var currentFile
     property string currentName: qsTr("当前未加载图形")
 

@@ -30,8 +30,10 @@ Item {
     }
 
     function open(name, folder) {
-        if (!folder && UsbFiles.isPdf(name))
+        if (!folder && UsbFiles.isPdf(name)) {
+            m_para.pdfBackUrl = "qrc:/VevOdara_new/Design/Application/FilePage/UsbView.qml";
             cpp_tool.send_cmd("tavrio", "Qml##openPDF##" + mountPath + name);
+        }
     }
 
     Component.onCompleted: fresh_file()

@@ -1,18 +1,38 @@
 import QtQuick 2.12
 import VNQML 1.0
+import "../FilePage/usbfiles.js" as UsbFiles
 
-// The operating instructions: the list of articles.
+// The operating instructions: the list of articles. A manual shipped in the data folder
+// (Config/Manual/, the first PDF there) opens in the document viewer from the row.
 ListFrame {
+    id: root
     objectName: "instructionPage"
+
+    readonly property string pageUrl: "qrc:/VevOdara_new/Design/Application/InstructionPage/InstructionPage.qml"
+    readonly property string manualFolder: typeof param_mge !== "undefined" && param_mge ? param_mge.get_config_path() + "Manual/" : ""
 
     title: qsTr("操作指南")
     backUrl: "qrc:/VevOdara_new/Design/ApplicationDesigner.qml"
+
+    function openManual() {
+        if (manualFolder === "")
+            return;
+        var files = cpp_tool.get_all_files(manualFolder);
+        for (var i = 0; i < files.length; ++i) {
+            if (UsbFiles.isPdf(files[i])) {
+                m_para.pdfBackUrl = pageUrl;
+                cpp_tool.send_cmd("tavrio", "Qml##openPDF##" + manualFolder + files[i]);
+                return;
+            }
+        }
+    }
 
     Column {
         x: 10 * dShowRatio_W
         ListRow {
             objectName: "instructionArticle"
             text: qsTr("文章")
+            onChosen: root.openManual()
         }
     }
 }
