@@ -3,11 +3,20 @@
 //  2. latency from the controller simulator writing a status line to the hub signal, beside the
 //     latency to the port's first read notification (the transport alone);
 //  3. CPU of the real panel process while idle and polling the simulator, beside the same
-//     panel with no controller attached (port closed, nothing polled).
-// "--quick" runs each part briefly (the test suite checks that the benchmark works).
+//     panel with no controller attached (port closed, nothing polled);
+//  4. operator taps on the temperature + key through the process module: the time from the last
+//     tap to the final value on the wire with a controller that answers at once, and from the
+//     first status line to the final value when a controller silent during the taps answers
+//     again, beside the tapping itself (how long the taps took).
+// "--quick" runs each part briefly (the test suite checks that the benchmark works); "--taps"
+// runs part 4 only.
 
 #include "baseparameter.h"
+#include "controllerlines.h"
+#include "controllerprotocol.h"
+#include "controllerpty.h"
 #include "qmlsignal.h"
+#include "vevodaramotion.h"
 #include "vevodaraserial.h"
 
 #include <QCoreApplication>
@@ -20,6 +29,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <unistd.h>
 
 namespace {
@@ -223,6 +233,123 @@ void idleCpu(const QString &panelPath, const QString &simPath, const QString &se
                 "controller %.2f %%\n",
                 polling, unplugged);
 }
+// The controller's end for the tap figures: acknowledges every written line and answers each
+// status request with the registers it was last written, unless silent; notes when each written
+// line arrives.
+class TapController : public QObject
+{
+public:
+    TapController()
+    {
+        QObject::connect(&pty, &ControllerPty::lineReceived, this, [this](const QByteArray &l) {
+            if (ControllerDouble::isStatusRequest(l)) {
+                if (!silent) {
+                    pty.write(ControllerDouble::statusLine(registers));
+                    if (firstStatusNs < 0)
+                        firstStatusNs = monotonicNs();
+                }
+                return;
+            }
+            QByteArray body;
+            if (!ControllerDouble::checkFrame(l, &body))
+                return;
+            arrivals.insert(body, monotonicNs());
+            const int reg = ControllerProtocol::writtenRegister(QString::fromLatin1(body));
+            if (reg == ControllerProtocol::DestTemperature || reg == ControllerProtocol::DestTime)
+                registers[reg] = body.mid(body.indexOf('=') + 1);
+            if (!silent)
+                pty.write(ControllerDouble::kAcknowledgement);
+        });
+        pty.open();
+    }
+    ControllerPty pty;
+    QMap<int, QByteArray> registers = {{99, "1500"}, {100, "1500"}, {102, "15"}};
+    QHash<QByteArray, qint64> arrivals; // body -> when it last arrived
+    bool silent = false;
+    qint64 firstStatusNs = -1;
+};
+
+void waitUntil(const std::function<bool()> &done, int ms)
+{
+    QElapsedTimer guard;
+    guard.start();
+    while (!done() && guard.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+}
+
+// The longest a tap's command kept the main thread, over all taps.
+double g_longestTapMs = 0;
+
+// Taps the temperature + key `taps` times, `gapMs` apart, from 150.0 °C in steps of 0.5 °C; returns
+// the body of the final destination line and sets lastTapNs.
+QByteArray tapTemperature(int taps, int gapMs, qint64 *lastTapNs)
+{
+    GlobalPara *para = GlobalPara::get_instance();
+    double value = 150;
+    for (int i = 0; i < taps; ++i) {
+        value += 0.5;
+        para->set_para(QStringLiteral("m_nDestTemperature"), QString::number(value));
+        const qint64 before = monotonicNs();
+        BaseModule::deliver(QStringLiteral("VevOdaraMotion"),
+                            QStringLiteral("Qml##set_temperature"));
+        *lastTapNs = monotonicNs();
+        g_longestTapMs = std::max(g_longestTapMs, (*lastTapNs - before) / 1e6);
+        QElapsedTimer gap;
+        gap.start();
+        while (gap.elapsed() < gapMs)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, gapMs);
+    }
+    return "$100=" + QByteArray::number(value * 10);
+}
+
+void tapFigures()
+{
+    TapController controller;
+    qputenv("TAVRIO_SERIAL_PORT", controller.pty.path().toLocal8Bit());
+    GlobalPara::get_instance()->set_para(QStringLiteral("m_nDestTemperature"),
+                                         QStringLiteral("150"));
+    GlobalPara::get_instance()->set_para(QStringLiteral("m_nDestTimer"), QStringLiteral("15"));
+    VevOdaraMotion motion;
+    motion.m_nStartPauseMs = 0;
+    motion.init();
+    waitUntil([&] { return controller.firstStatusNs > 0; }, 10000);
+
+    // A quick operator with a healthy controller: 40 taps 30 ms apart.
+    QVector<double> healthy;
+    const int rounds = g_quick ? 2 : 10;
+    for (int r = 0; r < rounds; ++r) {
+        qint64 lastTap = 0;
+        const QByteArray final = tapTemperature(40, 30, &lastTap);
+        waitUntil([&] { return controller.arrivals.value(final) > lastTap; }, 20000);
+        const qint64 at = controller.arrivals.value(final);
+        healthy << (at > lastTap ? (at - lastTap) / 1e6 : -1);
+        controller.arrivals.clear();
+    }
+    std::printf("taps, healthy controller: last tap -> final value on the wire median %.0f ms "
+                "(max %.0f, %d rounds of 40 taps 30 ms apart)\n",
+                median(healthy), *std::max_element(healthy.begin(), healthy.end()),
+                int(healthy.size()));
+
+    // The controller says nothing while the operator taps 250 times, then answers again.
+    controller.silent = true;
+    waitUntil([&] { return motion.m_pVevOdaraSerial->m_bNotAnswering; }, 10000);
+    qint64 lastTap = 0;
+    QElapsedTimer tapping;
+    tapping.start();
+    const QByteArray final = tapTemperature(g_quick ? 60 : 250, 36, &lastTap);
+    const qint64 tappingMs = tapping.elapsed();
+    controller.arrivals.clear();
+    controller.firstStatusNs = -1;
+    controller.silent = false;
+    waitUntil([&] { return controller.arrivals.contains(final); }, 60000);
+    const qint64 at = controller.arrivals.value(final, -1);
+    std::printf(
+        "taps, silent controller: first status line -> final value on the wire %.0f ms "
+        "(%d lines written meanwhile; %s taps took %lld ms)\n",
+        at > 0 && controller.firstStatusNs > 0 ? (at - controller.firstStatusNs) / 1e6 : -1.0,
+        int(controller.arrivals.size()), g_quick ? "60" : "250", static_cast<long long>(tappingMs));
+    qunsetenv("TAVRIO_SERIAL_PORT");
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -234,9 +361,12 @@ int main(int argc, char *argv[])
     qputenv("QT_LOGGING_RULES", "*.debug=false;*.info=false;*.warning=false");
     GlobalPara::get_instance()->init_parameters(home.path() + "/Config");
 
-    decodeThroughput();
-    latency(QStringLiteral(TAVRIO_SIM));
-    idleCpu(QStringLiteral(TAVRIO_EXECUTABLE), QStringLiteral(TAVRIO_SIM),
-            QStringLiteral(TAVRIO_SEED_DIR));
+    if (!app.arguments().contains(QStringLiteral("--taps"))) {
+        decodeThroughput();
+        latency(QStringLiteral(TAVRIO_SIM));
+        idleCpu(QStringLiteral(TAVRIO_EXECUTABLE), QStringLiteral(TAVRIO_SIM),
+                QStringLiteral(TAVRIO_SEED_DIR));
+    }
+    tapFigures();
     return 0;
 }

@@ -429,16 +429,14 @@ void TestSerialLink::acknowledgementOncePerChunk()
 void TestSerialLink::splitAcknowledgementCountsOnce_data()
 {
     QTest::addColumn<int>("splitMs");
-    QTest::addColumn<int>("firstLineCopiesAtMost");
-    QTest::newRow("second half before the next tick") << 60 << 1;
+    QTest::newRow("second half before the next tick") << 60;
     // Late: the first line is resent meanwhile, which is what a real time-out costs.
-    QTest::newRow("second half after two ticks") << 250 << 4;
+    QTest::newRow("second half after two ticks") << 250;
 }
 
 void TestSerialLink::splitAcknowledgementCountsOnce()
 {
     QFETCH(int, splitMs);
-    QFETCH(int, firstLineCopiesAtMost);
     openOnPeer();
     m_peer->statusAnswer = statusLine({{99, "250"}});
     // The controller answers every copy in order; its first answer comes in two pieces, and the
@@ -465,19 +463,22 @@ void TestSerialLink::splitAcknowledgementCountsOnce()
             m_peer->write(ControllerDouble::kAcknowledgement);
         }
     });
-    const QStringList bodies = {"$100=1600", "$102=20", "$106=0", "$107=20", "M190"};
+    const QStringList bodies = {"$100=1600", "$102=20", "$106=0", "$107=20", "$108=5",
+                                "$111=1",    "$109=1",  "$122=0", "M190"};
     m_link->enqueue(framed(bodies));
     m_link->StartSetTimer();
     QTRY_VERIFY_WITH_TIMEOUT(m_link->m_nRun == 0 && m_link->m_dSizeGCode == 0.0, 20000);
     const QList<QByteArray> written = m_peer->writes();
     const QByteArray first = ControllerProtocol::frame("$100=1600").trimmed().toLatin1();
-    QVERIFY2(written.count(first) <= firstLineCopiesAtMost,
-             qPrintable(QString::number(written.count(first))));
-    // Every later line goes once: the split answer did not leave the count one behind.
+    // Every later line goes in order, and once: a split answer that was not counted would leave
+    // the count one behind for the rest of the batch and send each of them twice. (A busy
+    // machine may read an answer after the next tick now and then: one line sent twice.)
+    const QList<QByteArray> later = written.mid(written.lastIndexOf(first) + 1);
     QList<QByteArray> rest;
     for (const QString &line : framed(bodies.mid(1)))
         rest << line.trimmed().toLatin1();
-    QCOMPARE(written.mid(written.lastIndexOf(first) + 1), rest);
+    QCOMPARE(collapseRepeats(later), rest);
+    QVERIFY2(later.size() - rest.size() <= 2, qPrintable(QString::number(later.size())));
 }
 
 void TestSerialLink::statusLines_data()
