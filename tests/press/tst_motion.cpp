@@ -543,6 +543,17 @@ void TestMotion::serviceOperationsByName()
     QVERIFY(QMetaObject::invokeMethod(m_motion.get(), "OpenSerial", Q_RETURN_ARG(int, result)));
     QCOMPARE(result, 0);
     QCOMPARE(state.last().at(0).toInt(), 1);
+
+    // The close waits its pause on a timer; opening again meanwhile is what counts.
+    m_motion->m_nStopPauseMs = 200;
+    QVERIFY(QMetaObject::invokeMethod(m_motion.get(), "CloseSerial"));
+    QVERIFY(QMetaObject::invokeMethod(m_motion.get(), "OpenSerial", Q_RETURN_ARG(int, result)));
+    QCOMPARE(result, 0);
+    send("Qml##set_time"); // back to polling after the batch
+    m_peer->lines.clear();
+    QTRY_VERIFY_WITH_TIMEOUT(m_peer->count("$?") >= 5, 10000); // well past the pause
+    QVERIFY(link()->m_bIsSerialOpen);
+    QCOMPARE(state.last().at(0).toInt(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestMotion)
