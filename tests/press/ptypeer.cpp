@@ -31,8 +31,14 @@ void PtyPeer::answer(const QByteArray &line)
 {
     lines << line;
     if (ControllerDouble::isStatusRequest(line)) {
-        if (!statusAnswer.isEmpty())
-            write(statusAnswer);
+        if (statusAnswer.isEmpty())
+            return;
+        // A controller answers what it reads in order: a slow one is slow with its status too.
+        const QByteArray answer = statusAnswer;
+        if (autoAckMs > 0)
+            QTimer::singleShot(autoAckMs, this, [this, answer] { write(answer); });
+        else
+            write(answer);
     } else if (autoAckMs == 0) {
         acknowledge(line);
     } else if (autoAckMs > 0) {

@@ -17,7 +17,8 @@ public:
     QList<QByteArray> lines;
     // Acknowledge every written line (not the status request) after this many ms; -1: never.
     int autoAckMs = -1;
-    // Answer each status request with this text when not empty.
+    // Answer each status request with this text when not empty (after autoAckMs when that is
+    // above 0: answers go out in the order of what they answer).
     QByteArray statusAnswer;
     // The written lines in the order their acknowledgements went out.
     QList<QByteArray> acknowledged;

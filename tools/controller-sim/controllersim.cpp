@@ -39,7 +39,7 @@ QString ControllerSim::usage()
         "controller board. Commands on standard input (or --fault \"CMD\"):\n"
         "  drop-ack [N]      answer the next N written lines with nothing\n"
         "  split-ack [N]     send the next N acknowledgements as \"i\" and \"k\" 60 ms apart\n"
-        "  ack-delay MS      delay every acknowledgement\n"
+        "  ack-delay MS      delay every answer (acknowledgements and status, in order)\n"
         "  garbage [N]       send N lines of garbage before the next status answers\n"
         "  nolf [N]          send N bytes without a line feed\n"
         "  double [N]        answer the next N status requests with two lines in one chunk\n"
@@ -91,7 +91,12 @@ void ControllerSim::handleLine(const QByteArray &raw)
     if (ControllerDouble::isStatusRequest(line)) {
         if (m_opt.logPolls)
             say(QStringLiteral("rx $?"));
-        sendStatus();
+        // The board answers what it reads in order: acknowledgements that wait hold back the
+        // status behind them.
+        if (m_opt.ackDelayMs > 0)
+            QTimer::singleShot(m_opt.ackDelayMs, this, &ControllerSim::sendStatus);
+        else
+            sendStatus();
         return;
     }
     QByteArray body;
