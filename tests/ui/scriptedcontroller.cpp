@@ -39,6 +39,7 @@ void ScriptedController::handleLine(const QByteArray &raw)
             return;
         m_pty.write(ControllerDouble::statusLine(m_registers));
         ++m_statusReplies;
+        emit statusAnswered();
         return;
     }
     QByteArray body;
@@ -52,6 +53,7 @@ void ScriptedController::handleLine(const QByteArray &raw)
         m_registers[reg] = body.mid(body.indexOf('=') + 1);
     if (!m_silent)
         m_pty.write(ControllerDouble::kAcknowledgement);
+    emit written(QString::fromLatin1(body));
 }
 
 int ScriptedController::countWrites(const QString &body) const

@@ -36,6 +36,12 @@ public:
     // A silent controller answers nothing (its writes are still recorded).
     void setSilent(bool silent) { m_silent = silent; }
 
+signals:
+    // A line the panel wrote (its body), as it arrives.
+    void written(const QString &body);
+    // A status line went out in answer to a request.
+    void statusAnswered();
+
 private:
     void handleLine(const QByteArray &line);
 
