@@ -55,8 +55,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             --length;
         }
         link.handleReceived(QString::fromUtf8(chunk, length));
-        if (link.m_nRun == 1 && !link.m_receiveData.isEmpty())
-            std::abort(); // batch mode keeps nothing
+        // Batch mode keeps at most the first half of an acknowledgement split across reads.
+        if (link.m_nRun == 1 && !link.m_receiveData.isEmpty() &&
+            link.m_receiveData != QLatin1String("i"))
+            std::abort();
         if (link.m_receiveData.size() > VevOdaraSerial::kMaxReceiveChars)
             std::abort(); // unbounded growth
         begin = end + 1;
