@@ -158,8 +158,11 @@ bool BaseParameter::save()
 
 void BaseParameter::msleep(int ms)
 {
+    // The screens call this on the main thread, where a pause freezes the window, the controller
+    // link and the watchdog feed alike: it returns at once. A screen that needs a delay uses a
+    // timer (the window's run_later).
     if (ms > 0)
-        QThread::msleep(static_cast<unsigned long>(ms));
+        qDebug() << "a pause of" << ms << "ms asked on the main thread, not taken";
 }
 
 GlobalPara *GlobalPara::get_instance()

@@ -42,6 +42,7 @@ public:
     // sound (the store itself holds every key that could still be read).
     QString damaged_copy() const { return m_damagedCopy; }
 
+    // Takes no pause: kept for screens that still ask for one (see the definition).
     Q_INVOKABLE void msleep(int ms);
 
 signals:

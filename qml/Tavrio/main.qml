@@ -111,6 +111,31 @@ Window {
         }
     }
 
+    // Calls callback once after ms milliseconds without holding up the screen. The timer
+    // belongs to owner (the window when none is given): a page that is gone by then takes its
+    // pending call with it.
+    function run_later(ms, callback, owner) {
+        laterTimer.createObject(owner === undefined ? window : owner, {
+                "interval": ms,
+                "callback": callback
+            });
+    }
+    Component {
+        id: laterTimer
+        Timer {
+            property var callback: null
+            running: true
+            repeat: false
+            onTriggered: {
+                var fn = callback;
+                callback = null;
+                destroy();
+                if (fn)
+                    fn();
+            }
+        }
+    }
+
     // --- module access --------------------------------------------------------------------
 
     function send_cmd(name, cmd) {
@@ -175,15 +200,15 @@ Window {
         startTimer.stop();
         if (parseInt(para("m_nChangeLanguage", "0"), 10) === 1) {
             // Restarted for a change of language: user and material stay.
+            // The overlay is drawn over the working screen for its three seconds; the screen
+            // keeps its pace meanwhile, only input is held off.
             show_qml(workFrameUrl, m_root);
             lock_language.visible = true;
-            cpp_para.msleep(3000);
-            lock_language.visible = false;
-            cpp_para.set_para("m_nChangeLanguage", "0");
+            languageLockTimer.start();
         } else {
             reset_for_power_on();
+            show_qml(workFrameUrl, m_root);
         }
-        show_qml(workFrameUrl, m_root);
         wallpaperPrefetch.source = "";
         workFramePrefetch = null;
     }
@@ -197,6 +222,16 @@ Window {
         workFramePrefetch = Qt.createComponent(workFrameUrl, Component.Asynchronous);
         startTimer.start();
         send_cmd("tavrio", "Qml##SetBright##" + para("m_nBright", "100"));
+    }
+
+    Timer {
+        id: languageLockTimer
+        interval: 3000
+        repeat: false
+        onTriggered: {
+            lock_language.visible = false;
+            cpp_para.set_para("m_nChangeLanguage", "0");
+        }
     }
 
     Timer {

@@ -78,17 +78,56 @@ Item {
             compare(root.window.title, "Tavrio R4_V1.02.018");
         }
 
+        // Mean brightness of a part of a grab.
+        function brightness(image, x0, y0, w, h) {
+            var sum = 0;
+            var n = 0;
+            for (var y = y0; y < y0 + h; y += 4) {
+                for (var x = x0; x < x0 + w; x += 4) {
+                    var c = image.pixel(x, y);
+                    sum += (c.r + c.g + c.b) / 3;
+                    ++n;
+                }
+            }
+            return sum / n;
+        }
+        // "准备中" stands bright over the dimmed work screen, whose set-point digits show through.
+        function check_overlay_picture(shot) {
+            var middle = brightness(shot, 300, 200, 200, 80);
+            var corner = brightness(shot, 20, 120, 120, 120);
+            verify(middle > corner + 0.05, "no text over the dimmed screen: " + middle + " / " + corner);
+            var digits = brightness(shot, 280, 125, 90, 35);
+            verify(digits > corner + 0.02, "the work screen does not show through");
+        }
         function test_language_restart_keeps_user() {
             cpp_para.put("m_nChangeLanguage", "1");
             cpp_para.put("m_curUserName", "Bob");
+            var started = new Date().getTime();
             open_window();
-            compare(cpp_para.sleeps(), [3000]);
+            var lock = layer("lock_language");
+            verify(lock.visible);
+            compare(layer("m_root").children.length, 1);
+
+            // A second later the overlay is on the screen, drawn over the work screen: the
+            // window went on drawing meanwhile.
+            wait(1000);
+            verify(lock.visible);
+            var shot = grabImage(root.window.contentItem);
+            // The software renderer (a run without an X server) grabs nothing.
+            if (Qt.platform.pluginName === "xcb")
+                compare(shot.width, 800);
+            if (shot.width === 800)
+                check_overlay_picture(shot);
+            compare(para("m_nChangeLanguage"), "1");
+
+            tryVerify(function () { return !lock.visible; }, 4000);
+            verify(new Date().getTime() - started >= 3000);
             compare(para("m_nChangeLanguage"), "0");
+            compare(cpp_para.sleeps(), []);
             compare(para("m_curUserName"), "Bob");
             compare(para("m_nNeedRunBee"), undefined);
             // Only the work screen touches a material file: the user's own.
             param_mge.calls().forEach(function (c) { verify(c.indexOf("|Bob|") > 0, c); });
-            verify(!layer("lock_language").visible);
             compare(layer("m_root").children.length, 1);
         }
 

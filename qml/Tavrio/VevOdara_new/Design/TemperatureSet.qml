@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import "workmaterial.js" as M
+import "Application/message.js" as Box
 
 // Sets the destination temperature of the chosen material, in °C or °F; always stored in °C.
 SetPointPage {
@@ -35,11 +36,7 @@ SetPointPage {
 
     onOk: {
         if (text.trim() === "") {
-            cpp_para.msleep(100);
-            cpp_para.set_para("m_strMessageTitle", qsTr("输入错误"));
-            cpp_para.set_para("m_strMessageInfo", qsTr("值不能为空"));
-            cpp_para.set_para("m_strMessageCmd", "");
-            add_qml("qrc:/Dialog/ShowMessageBox.qml", m_front);
+            Box.inform(qsTr("输入错误"), qsTr("值不能为空"));
             return;
         }
         M.store("m_nDestTemperature", M.storedTemperature(M.toInt(text, 0), curUnit));

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import "workmaterial.js" as M
+import "Application/message.js" as Box
 import "workarea.js" as W
 
 // Sets the pressing time of the single countdown or of one timer segment (1 to 999 s).
@@ -31,11 +32,7 @@ SetPointPage {
 
     onOk: {
         if (text.trim() === "") {
-            cpp_para.msleep(100);
-            cpp_para.set_para("m_strMessageTitle", qsTr("输入错误"));
-            cpp_para.set_para("m_strMessageInfo", qsTr("值不能为空"));
-            cpp_para.set_para("m_strMessageCmd", "");
-            add_qml("qrc:/Dialog/ShowMessageBox.qml", m_front);
+            Box.inform(qsTr("输入错误"), qsTr("值不能为空"));
             return;
         }
         var v = M.clampTime(M.toInt(text, 0));

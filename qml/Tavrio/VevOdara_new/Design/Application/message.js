@@ -8,11 +8,13 @@ function setMessage(title, info, cmd, cmdTo) {
     cpp_para.set_para("m_strMessageCmdTo", cmdTo === undefined ? "" : cmdTo);
 }
 
-// The information box; the short wait lets the key's release finish before the box covers it.
+// The information box, a moment after the key that raised it: its release finishes before the
+// box covers it.
 function inform(title, info) {
-    cpp_para.msleep(100);
-    setMessage(title, info);
-    add_qml("qrc:/Dialog/ShowMessageBox.qml", m_front);
+    run_later(100, function () {
+        setMessage(title, info);
+        add_qml("qrc:/Dialog/ShowMessageBox.qml", m_front);
+    });
 }
 
 // The question box: on confirmation the box sends cmd to the module cmdTo.

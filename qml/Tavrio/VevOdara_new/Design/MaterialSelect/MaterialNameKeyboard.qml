@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import "qrc:/Module"
 import "../workmaterial.js" as M
+import "../Application/message.js" as Box
 
 // Renames the current self-material. The old name is the one current when the page opened.
 TextKeyboardPage {
@@ -16,10 +17,7 @@ TextKeyboardPage {
 
     onConfirmed: {
         if (text.trim() === "") {
-            cpp_para.msleep(100);
-            cpp_para.set_para("m_strMessageTitle", qsTr("材质名称错误"));
-            cpp_para.set_para("m_strMessageInfo", qsTr("材质名称不能为空"));
-            add_qml("qrc:/Dialog/ShowMessageBox.qml", m_front);
+            Box.inform(qsTr("材质名称错误"), qsTr("材质名称不能为空"));
             return;
         }
         var folder = M.libraryPath() + "/" + M.userName() + "/SelfMaterial/";

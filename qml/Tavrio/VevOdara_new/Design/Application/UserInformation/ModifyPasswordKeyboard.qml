@@ -23,8 +23,7 @@ TextKeyboardPage {
             return;
         }
         U.setRecord(U.selectedUser(), "m_sPassWord", text);
-        cpp_para.msleep(100);
-        showDetails();
+        run_later(100, showDetails, page);
     }
     onBack: showDetails()
 }
