@@ -2,12 +2,16 @@
 
 #include "paths.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QProcess>
+#include <QQueue>
+#include <QTimer>
 
 #include <cstdlib>
 
@@ -41,6 +45,117 @@ Board::Result runProcess(const QString &program, const QStringList &arguments, i
     result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     return result;
 }
+// Runs started commands one at a time, in order, without waiting on any of them.
+class CommandQueue : public QObject
+{
+public:
+    struct Job
+    {
+        QString program;
+        QStringList arguments;
+        Board::Done done;
+        QPointer<const QObject> context;
+        bool hasContext = false;
+        int timeoutMs = Board::kCommandTimeoutMs;
+    };
+
+    static CommandQueue &instance()
+    {
+        // Owned by the application, so a command still running when it ends is stopped then.
+        static QPointer<CommandQueue> queue;
+        if (!queue)
+            queue = new CommandQueue(QCoreApplication::instance());
+        return *queue;
+    }
+
+    void add(Job job)
+    {
+        m_jobs.enqueue(std::move(job));
+        if (!m_process)
+            next();
+    }
+
+private:
+    explicit CommandQueue(QObject *parent) : QObject(parent)
+    {
+        m_timer.setSingleShot(true);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            if (!m_process)
+                return;
+            m_timedOut = true;
+            m_process->kill();
+        });
+    }
+
+    void next()
+    {
+        if (m_jobs.isEmpty())
+            return;
+        m_current = m_jobs.dequeue();
+        m_timedOut = false;
+        m_process = new QProcess(this);
+        m_process->setProcessChannelMode(QProcess::SeparateChannels);
+        connect(m_process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
+                [this](int code, QProcess::ExitStatus status) {
+                    finish(status == QProcess::NormalExit && !m_timedOut ? code : -1);
+                });
+        connect(m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+            if (error == QProcess::FailedToStart)
+                finish(-1);
+        });
+        m_timer.start(m_current.timeoutMs);
+        m_process->start(m_current.program, m_current.arguments, QIODevice::ReadOnly);
+    }
+
+    void finish(int exitCode)
+    {
+        m_timer.stop();
+        Board::Result result;
+        result.exitCode = exitCode;
+        result.timedOut = m_timedOut;
+        result.output = m_process->readAllStandardOutput();
+        m_process->disconnect(this);
+        m_process->deleteLater();
+        m_process = nullptr;
+        const Job job = std::move(m_current);
+        m_current = Job();
+        if (job.done && (!job.hasContext || job.context))
+            job.done(result);
+        next();
+    }
+
+    QQueue<Job> m_jobs;
+    Job m_current;
+    QProcess *m_process = nullptr;
+    QTimer m_timer;
+    bool m_timedOut = false;
+};
+
+CommandQueue::Job makeJob(const QString &shell, const QString &commandLine, Board::Done done,
+                          const QObject *context, int timeoutMs)
+{
+    CommandQueue::Job job;
+    job.program = shell;
+    job.arguments = QStringList{QStringLiteral("-c"), commandLine};
+    job.done = std::move(done);
+    job.context = context;
+    job.hasContext = context != nullptr;
+    job.timeoutMs = timeoutMs;
+    return job;
+}
+
+// Reports a simulated command's end from the event loop, like a real one's.
+void reportLater(const Board::Result &result, Board::Done done, const QObject *context)
+{
+    if (!done)
+        return;
+    QPointer<const QObject> guard(context);
+    const bool hasContext = context != nullptr;
+    QTimer::singleShot(0, QCoreApplication::instance(), [result, done, guard, hasContext] {
+        if (!hasContext || guard)
+            done(result);
+    });
+}
 } // namespace
 
 Board &Board::instance()
@@ -63,6 +178,23 @@ void Board::setInstance(Board *board)
 Board::Result Board::query(const QString &program, const QStringList &arguments, int timeoutMs)
 {
     return runProcess(program, arguments, timeoutMs);
+}
+
+void Board::start(const QString &commandLine, Done done, const QObject *context, int timeoutMs)
+{
+    CommandQueue::instance().add(
+        makeJob(QStringLiteral("sh"), commandLine, std::move(done), context, timeoutMs));
+}
+
+void Board::startBash(const QString &commandLine, Done done, const QObject *context, int timeoutMs)
+{
+    CommandQueue::instance().add(
+        makeJob(QStringLiteral("bash"), commandLine, std::move(done), context, timeoutMs));
+}
+
+bool Board::startDetached(const QString &commandLine)
+{
+    return QProcess::startDetached(QStringLiteral("sh"), {QStringLiteral("-c"), commandLine});
 }
 
 int Board::openWatchdog(const QString &)
@@ -171,6 +303,24 @@ Board::Result SimulatedBoard::bash(const QString &commandLine, int)
 bool SimulatedBoard::writeDevice(const QString &path, const QByteArray &value)
 {
     journal(QStringLiteral("%1 <- %2").arg(path, QString::fromUtf8(value)));
+    return true;
+}
+
+void SimulatedBoard::start(const QString &commandLine, Done done, const QObject *context,
+                           int timeoutMs)
+{
+    reportLater(bash(commandLine, timeoutMs), std::move(done), context);
+}
+
+void SimulatedBoard::startBash(const QString &commandLine, Done done, const QObject *context,
+                               int timeoutMs)
+{
+    reportLater(bash(commandLine, timeoutMs), std::move(done), context);
+}
+
+bool SimulatedBoard::startDetached(const QString &commandLine)
+{
+    system(commandLine);
     return true;
 }
 
@@ -339,9 +489,19 @@ QString backlightStart()
 
 } // namespace BoardPaths
 
-int Board::openToAll(const QString &boardPath)
+QString Board::openToAllCommand(const QString &boardPath) const
 {
-    return system(QStringLiteral("chmod 777 %1 -R").arg(path(boardPath)));
+    return QStringLiteral("chmod 777 %1 -R").arg(path(boardPath));
+}
+
+void Board::openToAll(const QString &boardPath)
+{
+    const QString command = openToAllCommand(boardPath);
+    start(command, [command](const Result &result) {
+        if (result.exitCode != 0)
+            qWarning().noquote() << "board command failed, status" << result.exitCode << ":"
+                                 << command;
+    });
 }
 
 bool Board::setBeeper(bool on)

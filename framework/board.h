@@ -4,6 +4,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+class QObject;
+
 // The board's fixed paths, named once. Folders and files are reached through Board::path, which
 // maps them into the home folder on a simulated board; devices and /sys files are written through
 // Board::writeDevice, which only journals there.
@@ -48,10 +52,29 @@ public:
     // The caller keeps ownership.
     static void setInstance(Board *board);
 
-    // A command line run through the shell ("system"); returns its exit status.
+    static constexpr int kCommandTimeoutMs = 30000;
+    // What a command's end is reported to, on the main thread.
+    using Done = std::function<void(const Result &)>;
+
+    // A command line run through the shell ("system"); returns its exit status. It waits for
+    // the command: only for start-up, before the window shows, and for the last action before
+    // the program leaves. Everything else uses start.
     virtual int system(const QString &commandLine) = 0;
-    // A command line run with "bash -c", its standard output captured.
-    virtual Result bash(const QString &commandLine, int timeoutMs = 30000) = 0;
+    // A command line run with "bash -c", its standard output captured; it waits like system.
+    virtual Result bash(const QString &commandLine, int timeoutMs = kCommandTimeoutMs) = 0;
+
+    // Starts a command line through the shell ("sh -c", or "bash -c" with startBash) and returns
+    // at once. Started commands run one after another in the order they were started, so a
+    // later setting of the same thing wins. When the command has ended, done gets its exit
+    // status and standard output (exit code -1 and timedOut when it ran longer than timeoutMs
+    // and was killed) on the main thread; not when a context is given and gone by then.
+    virtual void start(const QString &commandLine, Done done = nullptr,
+                       const QObject *context = nullptr, int timeoutMs = kCommandTimeoutMs);
+    virtual void startBash(const QString &commandLine, Done done = nullptr,
+                           const QObject *context = nullptr, int timeoutMs = kCommandTimeoutMs);
+    // Starts a program through the shell that lives on when the panel ends (the update
+    // program, which replaces it); false when it could not be started.
+    virtual bool startDetached(const QString &commandLine);
     // A read-only query tool (nmcli and the like). It changes nothing on the machine, so every
     // build runs it for real, bounded by timeoutMs.
     virtual Result query(const QString &program, const QStringList &arguments, int timeoutMs);
@@ -62,8 +85,10 @@ public:
     virtual bool isSimulated() const = 0;
 
     // Gives every user full access to a board folder and all below it: the USB copy, the
-    // controller's tools and the panel run as different users. Returns the command's status.
-    int openToAll(const QString &boardPath);
+    // controller's tools and the panel run as different users. The command runs in the
+    // background; a failure is logged.
+    void openToAll(const QString &boardPath);
+    QString openToAllCommand(const QString &boardPath) const;
     // Switches the beeper on or off.
     bool setBeeper(bool on);
 
@@ -95,12 +120,18 @@ public:
     int closeWatchdog(int fd) override;
 };
 
-// Journals every action and carries out none.
+// Journals every action and carries out none. A started command is journaled (through system
+// or bash) when it is started; its end is reported from the event loop, as a real one's is.
 class SimulatedBoard : public Board
 {
 public:
     int system(const QString &commandLine) override;
     Result bash(const QString &commandLine, int timeoutMs) override;
+    void start(const QString &commandLine, Done done = nullptr, const QObject *context = nullptr,
+               int timeoutMs = kCommandTimeoutMs) override;
+    void startBash(const QString &commandLine, Done done = nullptr,
+                   const QObject *context = nullptr, int timeoutMs = kCommandTimeoutMs) override;
+    bool startDetached(const QString &commandLine) override;
     bool writeDevice(const QString &path, const QByteArray &value) override;
     QString path(const QString &boardPath) const override;
     bool isSimulated() const override { return true; }

@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QThread>
+#include <QTimer>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -329,8 +330,11 @@ void ParamPacks::uppack_work_para_zip()
         return;
     }
     importTechFile(Paths::join(udisk, QStringLiteral("TechInfo.qzzip")));
-    m_ctx.module.Msleep(1000);
-    m_ctx.module.show_info_mesgbox(tr("导入参数"), tr("导入完成,重启系统参数才能生效"));
+    // The box follows a second later, while the screens go on.
+    BaseModule *module = &m_ctx.module;
+    QTimer::singleShot(kImportBoxDelayMs, module, [module] {
+        module->show_info_mesgbox(tr("导入参数"), tr("导入完成,重启系统参数才能生效"));
+    });
 }
 
 // ---- transfers to the other board --------------------------------------------------------------

@@ -20,6 +20,9 @@ class ParamPacks
 {
     Q_DECLARE_TR_FUNCTIONS(ParamPacks)
 public:
+    // How long after an import from the stick its box comes up.
+    static constexpr int kImportBoxDelayMs = 1000;
+
     explicit ParamPacks(ParamContext context) : m_ctx(std::move(context)) {}
 
     // What a file dialog is asked for; the answer is the chosen name, empty when cancelled.

@@ -114,7 +114,8 @@ LanguagePack::Outcome LanguagePack::update()
     for (const QString &target : qAsConst(staged))
         QFile::remove(stagingPath(target));
 
-    const int status = board.openToAll(kInstalledFolder.chopped(1));
+    // The program ends right after an update: this last command is waited for.
+    const int status = board.system(board.openToAllCommand(kInstalledFolder.chopped(1)));
     systemLog(QStringLiteral("chomd Language: %1").arg(status));
     if (outcome != Updated) {
         systemLog(QStringLiteral("update language error,please contact develop"));

@@ -1,6 +1,7 @@
 #include "machineclock.h"
 
 #include "board.h"
+#include "storageworker.h"
 #include "systemlog.h"
 
 #include <QDate>
@@ -8,8 +9,9 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTextStream>
-#include <QThread>
 #include <QTime>
+
+#include <memory>
 
 #include <unistd.h>
 
@@ -35,43 +37,66 @@ QString MachineClock::now()
     return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
-MachineClock::Outcome MachineClock::set(const QString &text)
+void MachineClock::set(const QString &text, const QObject *context, Done done)
 {
     systemLog(QStringLiteral("SetMachineTime ") + text);
-    m_hardwareClock.clear();
     if (!isValidTime(text)) {
         systemLog(QStringLiteral("SetMachineTime refused, not a date and time: ") + text);
-        return Refused;
+        done(Refused, QString());
+        return;
     }
     Board &board = Board::instance();
     // The panel holds the right to set the clock itself (no sudo: its service may not gain
     // privileges).
     const QString dateCommand = QStringLiteral("date -s '%1'").arg(text);
-    board.system(dateCommand);
+    board.start(dateCommand, [dateCommand](const Board::Result &result) {
+        systemLog(QStringLiteral("%1: status %2").arg(dateCommand).arg(result.exitCode));
+    });
     systemLog(dateCommand);
     // The system clock is lost at a power cut; the hardware clock keeps the time set.
-    board.system(kHwclockWrite);
+    board.start(kHwclockWrite, [](const Board::Result &result) {
+        systemLog(QStringLiteral("%1: status %2").arg(kHwclockWrite).arg(result.exitCode));
+    });
     systemLog(kHwclockWrite);
 
-    // Read back, to show whether the hardware clock follows the system clock.
+    // Read back, to show whether the hardware clock follows the system clock. The commands run
+    // in order: the read-back sees the clock as set.
     const QString readBack =
         QStringLiteral("hwclock --show | xargs -I{} date -d \"{}\" +\"%Y-%m-%d %H:%M:%S\"");
-    m_hardwareClock =
-        QString::fromLocal8Bit(board.bash(readBack, kHwclockTimeoutMs).output).trimmed();
-    systemLog(QStringLiteral("aaaaaaaa：") + m_hardwareClock);
+    const QString record = board.path(kRecordFile);
+    board.startBash(
+        readBack,
+        [text, record, context, done](const Board::Result &result) {
+            const QString hardware = QString::fromLocal8Bit(result.output).trimmed();
+            systemLog(QStringLiteral("aaaaaaaa：") + hardware);
+            if (result.timedOut)
+                systemLog(
+                    QStringLiteral("hwclock gave no answer within %1 ms").arg(kHwclockTimeoutMs));
+            // The record is synced to the disk on the storage thread.
+            auto recorded = std::make_shared<bool>(false);
+            StorageWorker::instance().post(
+                [record, text, hardware, recorded] {
+                    *recorded = writeRecord(record, text, hardware);
+                },
+                context,
+                [done, recorded, hardware] { done(*recorded ? Set : NotRecorded, hardware); });
+        },
+        context, kHwclockTimeoutMs);
+}
 
-    QFile record(board.path(kRecordFile));
+bool MachineClock::writeRecord(const QString &path, const QString &text, const QString &hardware)
+{
+    QFile record(path);
     if (!record.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        return NotRecorded;
+        return false;
     {
         QTextStream out(&record);
         out.setCodec("UTF-8");
-        out << text << '\n' << m_hardwareClock << '\n';
+        out << text << '\n' << hardware << '\n';
         out.flush();
     }
     record.flush();
     ::fsync(record.handle());
     record.close();
-    QThread::msleep(50);
-    return Set;
+    return true;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
+
+#include <functional>
 
 // The system clock: setting it from the clock page and reading the hardware clock back.
 class MachineClock
@@ -17,8 +20,7 @@ public:
     static const QString kRecordFile;
     // Writes the system time into the hardware clock.
     static const QString kHwclockWrite;
-    // The read-back blocks the event loop that feeds the watchdog: a hanging hwclock must give up
-    // well before the watchdog's 15 s run out and reset the board over a diagnostic.
+    // A hanging hwclock is given up after this long; nothing waits for it meanwhile.
     static constexpr int kHwclockTimeoutMs = 10000;
 
     // The clock page sends "yyyy-M-d H:m:s", one or two digits per field after the year. Only
@@ -27,10 +29,12 @@ public:
     // "yyyy-MM-dd HH:mm:ss" now.
     static QString now();
 
-    // Sets the system clock to text, reads the hardware clock back and records both.
-    Outcome set(const QString &text);
-    QString hardwareClock() const { return m_hardwareClock; }
+    // Sets the system clock to text, reads the hardware clock back and records both, all in
+    // the background: done gets the outcome and the hardware clock's answer on the main thread
+    // (at once for a refused text; never when context is gone by then).
+    using Done = std::function<void(Outcome outcome, const QString &hardwareClock)>;
+    static void set(const QString &text, const QObject *context, Done done);
 
 private:
-    QString m_hardwareClock;
+    static bool writeRecord(const QString &path, const QString &text, const QString &hardware);
 };

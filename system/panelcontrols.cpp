@@ -35,7 +35,9 @@ QString mixerCommand(int volume)
 void setVolume(int volume)
 {
     const QString command = mixerCommand(volume);
-    Board::instance().system(command);
+    Board::instance().start(command, [command](const Board::Result &result) {
+        systemLog(QStringLiteral("%1: status %2").arg(command).arg(result.exitCode));
+    });
     systemLog(command);
 }
 

@@ -57,6 +57,9 @@ void Tavrio::set_folder_chooser(FolderChooser chooser)
 Tavrio::Tavrio(const QString &name) : BaseModule(name)
 {
     setLogCategory(lcTavrio());
+    m_beepPulse.setSingleShot(true);
+    m_beepPulse.setInterval(kBeepPulseMs);
+    connect(&m_beepPulse, &QTimer::timeout, this, [] { PanelControls::setBeeper(false); });
     connect(&m_progress, &ProgressTimer::fileProgress, m_trans,
             &QmlSignal::update_file_trans_progress);
     connect(&m_progress, &ProgressTimer::photoProgress, m_trans,
@@ -303,7 +306,9 @@ void Tavrio::updateSoftware()
     // The update program may take longer than the watchdog's time-out.
     closedog();
     Board &board = Board::instance();
-    board.system(kUpdateProgram);
+    // It hands the update on and must not end with the panel, which ends right after asking.
+    if (!board.startDetached(kUpdateProgram))
+        systemLog(QStringLiteral("update program did not start: ") + kUpdateProgram);
     if (board.isSimulated())
         startSimulatedUpdate();
 }
@@ -361,17 +366,22 @@ void Tavrio::keyBeep(const QString &argument)
         return;
     if (argument == QLatin1String("1")) {
         PanelControls::setBeeper(true);
-        Msleep(15);
+        m_beepPulse.start();
+        return;
     }
-    PanelControls::setBeeper(false);
+    // A release during the pulse leaves its end to the pulse's timer: every press gives a full
+    // pulse.
+    if (!m_beepPulse.isActive())
+        PanelControls::setBeeper(false);
 }
 
 void Tavrio::setMachineTime(const QString &text)
 {
     try {
-        MachineClock clock;
-        if (clock.set(text) == MachineClock::Set)
-            showMessage(tr("日期时间设置成功"));
+        MachineClock::set(text, this, [this](MachineClock::Outcome outcome, const QString &) {
+            if (outcome == MachineClock::Set)
+                showMessage(tr("日期时间设置成功"));
+        });
     } catch (const std::exception &e) {
         vlog(QStringLiteral("SetMachineTime Failed:") + QString::fromLocal8Bit(e.what()));
     }

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 #include <functional>
 
@@ -24,6 +25,7 @@ public:
     static void set_folder_chooser(FolderChooser chooser);
 
     static const QString kUpdateProgram; // the external update program
+    static constexpr int kBeepPulseMs = 15;
 
     explicit Tavrio(const QString &name = QStringLiteral("tavrio"));
     ~Tavrio() override;
@@ -86,6 +88,8 @@ private:
     Watchdog m_watchdog;
     ProgressTimer m_progress;
     HealthReport m_health;
+    // Ends the key click's pulse.
+    QTimer m_beepPulse;
     CommandTable m_tags;
     CommandTable m_qml;
     int m_langUpdateResult = -1;

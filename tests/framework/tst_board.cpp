@@ -15,6 +15,10 @@ private slots:
     void fixedFoldersMapIntoHome();
     void queryRunsBoundedAndReadOnly();
     void namedActionsReachTheMappedFolders();
+    void startedCommandsRunInOrderWithoutWaiting();
+    void startedCommandsEndOrAreCut_data();
+    void startedCommandsEndOrAreCut();
+    void simulatedCommandsReportFromTheEventLoop();
 };
 
 void TestBoard::journalsInsteadOfActing()
@@ -70,7 +74,7 @@ void TestBoard::namedActionsReachTheMappedFolders()
 {
     TestHome home;
     Board &board = Board::instance();
-    QCOMPARE(board.openToAll(BoardPaths::languageFolder()), 0);
+    board.openToAll(BoardPaths::languageFolder());
     QVERIFY(board.setBeeper(false));
     // chmod acts on the folder the panel really uses, the mapped one off the panel.
     QCOMPARE(home.journal(), "chmod 777 " + home.file("Language") + " -R\n" +
@@ -87,6 +91,73 @@ void TestBoard::queryRunsBoundedAndReadOnly()
     const Board::Result echo = Board::instance().query("echo", {"hello"}, 3000);
     QCOMPARE(echo.output, QByteArray("hello\n"));
     QCOMPARE(Board::instance().query("/nonexistent/tool", {}, 1000).exitCode, -1);
+}
+
+// The panel's own board runs started commands for real: harmless ones here.
+void TestBoard::startedCommandsRunInOrderWithoutWaiting()
+{
+    PanelBoard board;
+    QStringList ends;
+    board.start("sleep 0.3; echo first", [&](const Board::Result &r) { ends << r.output; });
+    board.startBash("echo second; exit 3", [&](const Board::Result &r) {
+        ends << QString::fromUtf8(r.output) + QString::number(r.exitCode);
+    });
+    board.start("echo third", [&](const Board::Result &r) { ends << r.output; });
+    QVERIFY(ends.isEmpty()); // nothing was waited for
+    QTRY_COMPARE_WITH_TIMEOUT(ends.size(), 3, 10000);
+    QCOMPARE(ends, (QStringList{"first\n", "second\n3", "third\n"}));
+}
+
+void TestBoard::startedCommandsEndOrAreCut_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("timeoutMs");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<bool>("timedOut");
+    QTest::newRow("ends") << "exit 0" << 5000 << 0 << false;
+    QTest::newRow("fails") << "exit 7" << 5000 << 7 << false;
+    QTest::newRow("hangs") << "sleep 30" << 300 << -1 << true;
+}
+
+void TestBoard::startedCommandsEndOrAreCut()
+{
+    QFETCH(QString, command);
+    QFETCH(int, timeoutMs);
+    QFETCH(int, exitCode);
+    QFETCH(bool, timedOut);
+    PanelBoard board;
+    QList<Board::Result> results;
+    board.start(
+        command, [&](const Board::Result &r) { results << r; }, nullptr, timeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(results.size(), 1, 10000);
+    QCOMPARE(results.first().exitCode, exitCode);
+    QCOMPARE(results.first().timedOut, timedOut);
+
+    // A receiver that is gone hears nothing, and the queue goes on to the next command.
+    auto *context = new QObject;
+    bool heard = false;
+    board.start(
+        "sleep 0.2", [&](const Board::Result &) { heard = true; }, context);
+    delete context;
+    board.start("true", [&](const Board::Result &r) { results << r; });
+    QTRY_COMPARE_WITH_TIMEOUT(results.size(), 2, 10000);
+    QVERIFY(!heard);
+}
+
+void TestBoard::simulatedCommandsReportFromTheEventLoop()
+{
+    TestHome home;
+    Board &board = Board::instance();
+    QStringList ends;
+    board.start("amixer x", [&](const Board::Result &r) { ends << QString::number(r.exitCode); });
+    board.startBash("sudo -S hwclock --show",
+                    [&](const Board::Result &r) { ends << QString::fromUtf8(r.output.left(2)); });
+    // Journaled at once, in order; reported like a real command's end, from the event loop.
+    QCOMPARE(home.journal(), QString("amixer x\nsudo -S hwclock --show\n"));
+    QVERIFY(ends.isEmpty());
+    QTRY_COMPARE(ends, (QStringList{"0", "20"}));
+    QVERIFY(board.startDetached("Bootload"));
+    QVERIFY(home.journal().endsWith("Bootload\n"));
 }
 
 QTEST_GUILESS_MAIN(TestBoard)

@@ -212,7 +212,15 @@ void TestParamPacks::udiskCommands()
     if (stick == "garbage")
         QVERIFY(writeFile(folder + "/ParaInfo.qzzip", "not a pack\n"));
 
+    QElapsedTimer clock;
+    clock.start();
     module.handle_cmd("Qml##" + command);
+    if (box.endsWith("导入完成,重启系统参数才能生效")) {
+        // The finished import's box comes a second later, without holding the command up.
+        QVERIFY(boxes.boxes.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!boxes.boxes.isEmpty(), 5000);
+        QVERIFY(clock.elapsed() >= ParamPacks::kImportBoxDelayMs);
+    }
     // The export's box follows the sync of the stick.
     QTRY_COMPARE(boxes.boxes, QStringList{box});
     sent.replaceInStrings("STICK", folder);

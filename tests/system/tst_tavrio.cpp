@@ -52,6 +52,7 @@ private slots:
     void volume();
     void keyBeep_data();
     void keyBeep();
+    void keyReleaseDuringThePulse();
     void initWritesAndActsInOrder();
     void watchdogWithoutDevice();
     void watchdogFeedsAndClosesOnce();
@@ -147,9 +148,25 @@ void TestTavrio::keyBeep()
     QElapsedTimer pulse;
     pulse.start();
     tavrio.handle_cmd("Qml##Bee##" + argument);
-    QCOMPARE(board.actions, expected);
+    // The pulse's end comes from a timer: the command returns before it.
+    QCOMPARE(board.actions, expected.mid(0, 1));
+    QTRY_COMPARE(board.actions, expected);
     if (expected.size() == 2)
-        QVERIFY(pulse.elapsed() >= 15);
+        QVERIFY(pulse.elapsed() >= Tavrio::kBeepPulseMs);
+}
+
+void TestTavrio::keyReleaseDuringThePulse()
+{
+    TestHome home;
+    RecordingBoard board;
+    Tavrio tavrio;
+    setPara("m_nEnableBtnBee", "1");
+    QElapsedTimer pulse;
+    pulse.start();
+    tavrio.handle_cmd("Qml##Bee##1");
+    tavrio.handle_cmd("Qml##Bee##0");
+    QTRY_COMPARE(board.actions, (QStringList{kBeeper + " <- 1", kBeeper + " <- 0"}));
+    QVERIFY(pulse.elapsed() >= Tavrio::kBeepPulseMs); // still a full pulse
 }
 
 void TestTavrio::initWritesAndActsInOrder()
@@ -435,8 +452,10 @@ void TestTavrio::clock()
     QCOMPARE(board.actions.at(0), "date -s '" + text + "'");
     QCOMPARE(board.actions.at(1), QString("hwclock --systohc"));
     QVERIFY(board.actions.at(2).startsWith("hwclock --show"));
+    // Read back, recorded and reported once the commands have ended, not within the command.
+    QVERIFY(boxes.isEmpty());
+    QTRY_COMPARE(boxes.size(), 1);
     QCOMPARE(readFile(record), (text + "\n2024-06-01 08:05:10\n").toUtf8());
-    QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes.first().at(0).toString(), QString());
     QCOMPARE(para("m_strMessageInfo"), QString("日期时间设置成功"));
     QCOMPARE(para("m_strMessageCmd"), QString());
