@@ -2,7 +2,6 @@
 #include "historystore.h"
 #include "presslog.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +11,7 @@
 #include "paths.h"
 
 #include <cerrno>
+#include <ctime>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -102,11 +102,19 @@ HistoryExport::Outcome outcomeOf(int error)
     }
 }
 
-QString localTime(qint64 ms)
+// Local time as the C library gives it: a fraction of what converting through QDateTime costs,
+// which was most of an export of half a million cycles.
+QByteArray localTime(qint64 ms)
 {
-    return ms < 0
-               ? QString()
-               : QDateTime::fromMSecsSinceEpoch(ms).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (ms < 0)
+        return QByteArray();
+    const time_t seconds = static_cast<time_t>(ms / 1000);
+    tm local{};
+    if (!::localtime_r(&seconds, &local))
+        return QByteArray();
+    char text[32];
+    const size_t n = std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    return QByteArray(text, static_cast<int>(n));
 }
 
 QByteArray number(double value, bool known, int decimals)
@@ -223,8 +231,8 @@ HistoryExport::Result HistoryExport::write(HistoryStore &store, const QString &f
         store.forEach([&](const CycleRecord &r) {
             QByteArray row;
             row += QByteArray::number(r.id) + ',';
-            row += field(localTime(r.startedMs), false) + ',';
-            row += field(localTime(r.endedMs), false) + ',';
+            row += localTime(r.startedMs) + ',';
+            row += localTime(r.endedMs) + ',';
             row += field(r.user) + ',';
             row += field(r.material) + ',';
             row += QByteArray::number(r.materialSlot) + ',';

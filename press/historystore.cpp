@@ -267,6 +267,14 @@ int HistoryStore::prune(qint64 nowMs, int maxRows, int maxAgeDays)
     return removed;
 }
 
+bool HistoryStore::batch(const std::function<void()> &writes)
+{
+    if (!m_db.transaction())
+        return false;
+    writes();
+    return m_db.commit();
+}
+
 int HistoryStore::count()
 {
     QSqlQuery query(m_db);

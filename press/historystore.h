@@ -77,6 +77,9 @@ public:
     // Drops cycles older than the age bound before now and the oldest beyond the row bound.
     int prune(qint64 nowMs, int maxRows = kMaxRows, int maxAgeDays = kMaxAgeDays);
 
+    // Runs writes as one transaction: one sync for all of them.
+    bool batch(const std::function<void()> &writes);
+
     int count();
     // Newest first: up to limit cycles with an id below beforeId (0: from the newest).
     QVector<CycleRecord> page(qint64 beforeId, int limit);

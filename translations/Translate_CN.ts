@@ -327,6 +327,81 @@
     </message>
 </context>
 <context>
+    <name>HistoryPage</name>
+    <message>
+        <source>历史记录</source>
+        <translation>历史记录</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>材质</source>
+        <translation>材质</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>压制时间</source>
+        <translation>压制时间</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>暂无记录</source>
+        <translation>暂无记录</translation>
+    </message>
+    <message>
+        <source>开始时间</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>结束时间</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source>用户</source>
+        <translation>用户</translation>
+    </message>
+    <message>
+        <source>设定温度</source>
+        <translation>设定温度</translation>
+    </message>
+    <message>
+        <source>开始温度</source>
+        <translation>开始温度</translation>
+    </message>
+    <message>
+        <source>结束温度</source>
+        <translation>结束温度</translation>
+    </message>
+    <message>
+        <source>设定时间</source>
+        <translation>设定时间</translation>
+    </message>
+    <message>
+        <source>压力</source>
+        <translation>压力</translation>
+    </message>
+    <message>
+        <source>计数器</source>
+        <translation>计数器</translation>
+    </message>
+    <message>
+        <source>编号</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
     <name>InstructionPage</name>
     <message>
         <source>操作指南</source>
@@ -750,6 +825,42 @@
         <source>加工次数</source>
         <translation>加工次数</translation>
     </message>
+    <message>
+        <source>导出到U盘</source>
+        <translation>导出到U盘</translation>
+    </message>
+    <message>
+        <source>每日</source>
+        <translation>每日</translation>
+    </message>
+    <message>
+        <source>图表</source>
+        <translation>图表</translation>
+    </message>
+    <message>
+        <source>分类</source>
+        <translation>分类</translation>
+    </message>
+    <message>
+        <source>历史记录</source>
+        <translation>历史记录</translation>
+    </message>
+    <message>
+        <source>近30天每日件数</source>
+        <translation>近30天每日件数</translation>
+    </message>
+    <message>
+        <source>近30天按材质</source>
+        <translation>近30天按材质</translation>
+    </message>
+    <message>
+        <source>近30天按用户</source>
+        <translation>近30天按用户</translation>
+    </message>
+    <message>
+        <source>正在导出…</source>
+        <translation>正在导出…</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -818,6 +929,17 @@
     <message>
         <source>将删除全部用户及设置,确定恢复出厂设置吗？</source>
         <translation>将删除全部用户及设置,确定恢复出厂设置吗？</translation>
+    </message>
+</context>
+<context>
+    <name>ShareList</name>
+    <message>
+        <source>暂无记录</source>
+        <translation>暂无记录</translation>
+    </message>
+    <message>
+        <source>其他</source>
+        <translation>其他</translation>
     </message>
 </context>
 <context>
@@ -1139,6 +1261,41 @@
     <message>
         <source>保存参数</source>
         <translation>保存参数</translation>
+    </message>
+</context>
+<context>
+    <name>history</name>
+    <message>
+        <source>完成</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>已停止</source>
+        <translation>已停止</translation>
+    </message>
+    <message>
+        <source>急停</source>
+        <translation>急停</translation>
+    </message>
+    <message>
+        <source>控制器无应答</source>
+        <translation>控制器无应答</translation>
+    </message>
+    <message>
+        <source>断电</source>
+        <translation>断电</translation>
+    </message>
+    <message>
+        <source>中断</source>
+        <translation>中断</translation>
+    </message>
+    <message>
+        <source>进行中</source>
+        <translation>进行中</translation>
+    </message>
+    <message>
+        <source>报警 %1</source>
+        <translation>报警 %1</translation>
     </message>
 </context>
 <context>

@@ -327,6 +327,81 @@
     </message>
 </context>
 <context>
+    <name>HistoryPage</name>
+    <message>
+        <source>历史记录</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>材质</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>压制时间</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>暂无记录</source>
+        <translation>Noch keine Einträge</translation>
+    </message>
+    <message>
+        <source>开始时间</source>
+        <translation>Beginn</translation>
+    </message>
+    <message>
+        <source>结束时间</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>用户</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>设定温度</source>
+        <translation>Solltemperatur</translation>
+    </message>
+    <message>
+        <source>开始温度</source>
+        <translation>Temp. Beginn</translation>
+    </message>
+    <message>
+        <source>结束温度</source>
+        <translation>Temp. Ende</translation>
+    </message>
+    <message>
+        <source>设定时间</source>
+        <translation>Sollzeit</translation>
+    </message>
+    <message>
+        <source>压力</source>
+        <translation>Druck</translation>
+    </message>
+    <message>
+        <source>计数器</source>
+        <translation>Zähler</translation>
+    </message>
+    <message>
+        <source>编号</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>InstructionPage</name>
     <message>
         <source>操作指南</source>
@@ -750,6 +825,42 @@
         <source>加工次数</source>
         <translation>Gepresste Teile</translation>
     </message>
+    <message>
+        <source>导出到U盘</source>
+        <translation>Auf USB</translation>
+    </message>
+    <message>
+        <source>每日</source>
+        <translation>Täglich</translation>
+    </message>
+    <message>
+        <source>图表</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>分类</source>
+        <translation>Aufteilung</translation>
+    </message>
+    <message>
+        <source>历史记录</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>近30天每日件数</source>
+        <translation>Teile pro Tag, letzte 30 Tage</translation>
+    </message>
+    <message>
+        <source>近30天按材质</source>
+        <translation>Nach Material, 30 Tage</translation>
+    </message>
+    <message>
+        <source>近30天按用户</source>
+        <translation>Nach Benutzer, 30 Tage</translation>
+    </message>
+    <message>
+        <source>正在导出…</source>
+        <translation>Export läuft…</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -818,6 +929,17 @@
     <message>
         <source>将删除全部用户及设置,确定恢复出厂设置吗？</source>
         <translation>Alle Benutzer und Einstellungen werden gelöscht. Werkseinstellungen wiederherstellen?</translation>
+    </message>
+</context>
+<context>
+    <name>ShareList</name>
+    <message>
+        <source>暂无记录</source>
+        <translation>Noch keine Einträge</translation>
+    </message>
+    <message>
+        <source>其他</source>
+        <translation>Andere</translation>
     </message>
 </context>
 <context>
@@ -1139,6 +1261,41 @@
     <message>
         <source>保存参数</source>
         <translation>Parameter speichern</translation>
+    </message>
+</context>
+<context>
+    <name>history</name>
+    <message>
+        <source>完成</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>已停止</source>
+        <translation>Gestoppt</translation>
+    </message>
+    <message>
+        <source>急停</source>
+        <translation>NOT-HALT</translation>
+    </message>
+    <message>
+        <source>控制器无应答</source>
+        <translation>Keine Antwort</translation>
+    </message>
+    <message>
+        <source>断电</source>
+        <translation>Stromausfall</translation>
+    </message>
+    <message>
+        <source>中断</source>
+        <translation>Unterbrochen</translation>
+    </message>
+    <message>
+        <source>进行中</source>
+        <translation>Läuft</translation>
+    </message>
+    <message>
+        <source>报警 %1</source>
+        <translation>Alarm %1</translation>
     </message>
 </context>
 <context>

@@ -327,6 +327,81 @@
     </message>
 </context>
 <context>
+    <name>HistoryPage</name>
+    <message>
+        <source>历史记录</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>材质</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>压制时间</source>
+        <translation>Pressed</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>暂无记录</source>
+        <translation>No records yet</translation>
+    </message>
+    <message>
+        <source>开始时间</source>
+        <translation>Start time</translation>
+    </message>
+    <message>
+        <source>结束时间</source>
+        <translation>End time</translation>
+    </message>
+    <message>
+        <source>用户</source>
+        <translation>Users</translation>
+    </message>
+    <message>
+        <source>设定温度</source>
+        <translation>Set temperature</translation>
+    </message>
+    <message>
+        <source>开始温度</source>
+        <translation>Temp. at start</translation>
+    </message>
+    <message>
+        <source>结束温度</source>
+        <translation>Temp. at end</translation>
+    </message>
+    <message>
+        <source>设定时间</source>
+        <translation>Set time</translation>
+    </message>
+    <message>
+        <source>压力</source>
+        <translation>Pressure</translation>
+    </message>
+    <message>
+        <source>计数器</source>
+        <translation>Counter</translation>
+    </message>
+    <message>
+        <source>编号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>InstructionPage</name>
     <message>
         <source>操作指南</source>
@@ -750,6 +825,42 @@
         <source>加工次数</source>
         <translation>Pieces pressed</translation>
     </message>
+    <message>
+        <source>导出到U盘</source>
+        <translation>Export to USB</translation>
+    </message>
+    <message>
+        <source>每日</source>
+        <translation>Daily</translation>
+    </message>
+    <message>
+        <source>图表</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source>分类</source>
+        <translation>Breakdown</translation>
+    </message>
+    <message>
+        <source>历史记录</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>近30天每日件数</source>
+        <translation>Pieces per day, last 30 days</translation>
+    </message>
+    <message>
+        <source>近30天按材质</source>
+        <translation>By material, 30 days</translation>
+    </message>
+    <message>
+        <source>近30天按用户</source>
+        <translation>By user, 30 days</translation>
+    </message>
+    <message>
+        <source>正在导出…</source>
+        <translation>Exporting…</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -818,6 +929,17 @@
     <message>
         <source>将删除全部用户及设置,确定恢复出厂设置吗？</source>
         <translation>All users and settings will be deleted. Restore the factory settings?</translation>
+    </message>
+</context>
+<context>
+    <name>ShareList</name>
+    <message>
+        <source>暂无记录</source>
+        <translation>No records yet</translation>
+    </message>
+    <message>
+        <source>其他</source>
+        <translation>Other</translation>
     </message>
 </context>
 <context>
@@ -1139,6 +1261,41 @@
     <message>
         <source>保存参数</source>
         <translation>Save parameters</translation>
+    </message>
+</context>
+<context>
+    <name>history</name>
+    <message>
+        <source>完成</source>
+        <translation>Completed</translation>
+    </message>
+    <message>
+        <source>已停止</source>
+        <translation>Stopped</translation>
+    </message>
+    <message>
+        <source>急停</source>
+        <translation>EMERGENCY STOP</translation>
+    </message>
+    <message>
+        <source>控制器无应答</source>
+        <translation>No answer</translation>
+    </message>
+    <message>
+        <source>断电</source>
+        <translation>Power cut</translation>
+    </message>
+    <message>
+        <source>中断</source>
+        <translation>Interrupted</translation>
+    </message>
+    <message>
+        <source>进行中</source>
+        <translation>Running</translation>
+    </message>
+    <message>
+        <source>报警 %1</source>
+        <translation>Alarm %1</translation>
     </message>
 </context>
 <context>

@@ -327,6 +327,81 @@
     </message>
 </context>
 <context>
+    <name>HistoryPage</name>
+    <message>
+        <source>历史记录</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>材质</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>压制时间</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>暂无记录</source>
+        <translation>Sin registros</translation>
+    </message>
+    <message>
+        <source>开始时间</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>结束时间</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>用户</source>
+        <translation>Usuarios</translation>
+    </message>
+    <message>
+        <source>设定温度</source>
+        <translation>Temp. fijada</translation>
+    </message>
+    <message>
+        <source>开始温度</source>
+        <translation>Temp. inicio</translation>
+    </message>
+    <message>
+        <source>结束温度</source>
+        <translation>Temp. final</translation>
+    </message>
+    <message>
+        <source>设定时间</source>
+        <translation>Tiempo fijado</translation>
+    </message>
+    <message>
+        <source>压力</source>
+        <translation>Presión</translation>
+    </message>
+    <message>
+        <source>计数器</source>
+        <translation>Contador</translation>
+    </message>
+    <message>
+        <source>编号</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>InstructionPage</name>
     <message>
         <source>操作指南</source>
@@ -750,6 +825,42 @@
         <source>加工次数</source>
         <translation>Piezas prensadas</translation>
     </message>
+    <message>
+        <source>导出到U盘</source>
+        <translation>Exportar a USB</translation>
+    </message>
+    <message>
+        <source>每日</source>
+        <translation>Por día</translation>
+    </message>
+    <message>
+        <source>图表</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>分类</source>
+        <translation>Desglose</translation>
+    </message>
+    <message>
+        <source>历史记录</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>近30天每日件数</source>
+        <translation>Piezas por día, últimos 30 días</translation>
+    </message>
+    <message>
+        <source>近30天按材质</source>
+        <translation>Por material, 30 días</translation>
+    </message>
+    <message>
+        <source>近30天按用户</source>
+        <translation>Por usuario, 30 días</translation>
+    </message>
+    <message>
+        <source>正在导出…</source>
+        <translation>Exportando…</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -818,6 +929,17 @@
     <message>
         <source>将删除全部用户及设置,确定恢复出厂设置吗？</source>
         <translation>Se eliminarán todos los usuarios y ajustes. ¿Restablecer los valores de fábrica?</translation>
+    </message>
+</context>
+<context>
+    <name>ShareList</name>
+    <message>
+        <source>暂无记录</source>
+        <translation>Sin registros</translation>
+    </message>
+    <message>
+        <source>其他</source>
+        <translation>Otros</translation>
     </message>
 </context>
 <context>
@@ -1139,6 +1261,41 @@
     <message>
         <source>保存参数</source>
         <translation>Guardar parámetros</translation>
+    </message>
+</context>
+<context>
+    <name>history</name>
+    <message>
+        <source>完成</source>
+        <translation>Completado</translation>
+    </message>
+    <message>
+        <source>已停止</source>
+        <translation>Detenido</translation>
+    </message>
+    <message>
+        <source>急停</source>
+        <translation>PARADA DE EMERGENCIA</translation>
+    </message>
+    <message>
+        <source>控制器无应答</source>
+        <translation>Sin respuesta</translation>
+    </message>
+    <message>
+        <source>断电</source>
+        <translation>Corte de luz</translation>
+    </message>
+    <message>
+        <source>中断</source>
+        <translation>Interrumpido</translation>
+    </message>
+    <message>
+        <source>进行中</source>
+        <translation>En curso</translation>
+    </message>
+    <message>
+        <source>报警 %1</source>
+        <translation>Alarma %1</translation>
     </message>
 </context>
 <context>

@@ -327,6 +327,81 @@
     </message>
 </context>
 <context>
+    <name>HistoryPage</name>
+    <message>
+        <source>历史记录</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>材质</source>
+        <translation>Matériau</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>压制时间</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>暂无记录</source>
+        <translation>Aucun enregistrement</translation>
+    </message>
+    <message>
+        <source>开始时间</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>结束时间</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>用户</source>
+        <translation>Utilisateurs</translation>
+    </message>
+    <message>
+        <source>设定温度</source>
+        <translation>Consigne</translation>
+    </message>
+    <message>
+        <source>开始温度</source>
+        <translation>Temp. début</translation>
+    </message>
+    <message>
+        <source>结束温度</source>
+        <translation>Temp. fin</translation>
+    </message>
+    <message>
+        <source>设定时间</source>
+        <translation>Temps réglé</translation>
+    </message>
+    <message>
+        <source>压力</source>
+        <translation>Pression</translation>
+    </message>
+    <message>
+        <source>计数器</source>
+        <translation>Compteur</translation>
+    </message>
+    <message>
+        <source>编号</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>InstructionPage</name>
     <message>
         <source>操作指南</source>
@@ -750,6 +825,42 @@
         <source>加工次数</source>
         <translation>Pièces pressées</translation>
     </message>
+    <message>
+        <source>导出到U盘</source>
+        <translation>Vers USB</translation>
+    </message>
+    <message>
+        <source>每日</source>
+        <translation>Par jour</translation>
+    </message>
+    <message>
+        <source>图表</source>
+        <translation>Graphique</translation>
+    </message>
+    <message>
+        <source>分类</source>
+        <translation>Répartition</translation>
+    </message>
+    <message>
+        <source>历史记录</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>近30天每日件数</source>
+        <translation>Pièces par jour, 30 derniers jours</translation>
+    </message>
+    <message>
+        <source>近30天按材质</source>
+        <translation>Par matériau, 30 jours</translation>
+    </message>
+    <message>
+        <source>近30天按用户</source>
+        <translation>Par utilisateur, 30 jours</translation>
+    </message>
+    <message>
+        <source>正在导出…</source>
+        <translation>Exportation…</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -818,6 +929,17 @@
     <message>
         <source>将删除全部用户及设置,确定恢复出厂设置吗？</source>
         <translation>Tous les utilisateurs et réglages seront supprimés. Rétablir les réglages d'usine ?</translation>
+    </message>
+</context>
+<context>
+    <name>ShareList</name>
+    <message>
+        <source>暂无记录</source>
+        <translation>Aucun enregistrement</translation>
+    </message>
+    <message>
+        <source>其他</source>
+        <translation>Autres</translation>
     </message>
 </context>
 <context>
@@ -1139,6 +1261,41 @@
     <message>
         <source>保存参数</source>
         <translation>Enregistrer les paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>history</name>
+    <message>
+        <source>完成</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>已停止</source>
+        <translation>Arrêté</translation>
+    </message>
+    <message>
+        <source>急停</source>
+        <translation>ARRÊT D'URGENCE</translation>
+    </message>
+    <message>
+        <source>控制器无应答</source>
+        <translation>Sans réponse</translation>
+    </message>
+    <message>
+        <source>断电</source>
+        <translation>Coupure</translation>
+    </message>
+    <message>
+        <source>中断</source>
+        <translation>Interrompu</translation>
+    </message>
+    <message>
+        <source>进行中</source>
+        <translation>En cours</translation>
+    </message>
+    <message>
+        <source>报警 %1</source>
+        <translation>Alarme %1</translation>
     </message>
 </context>
 <context>

@@ -327,6 +327,81 @@
     </message>
 </context>
 <context>
+    <name>HistoryPage</name>
+    <message>
+        <source>历史记录</source>
+        <translation>Historia</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Czas</translation>
+    </message>
+    <message>
+        <source>材质</source>
+        <translation>Materiał</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>压制时间</source>
+        <translation>Czas</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>暂无记录</source>
+        <translation>Brak wpisów</translation>
+    </message>
+    <message>
+        <source>开始时间</source>
+        <translation>Początek</translation>
+    </message>
+    <message>
+        <source>结束时间</source>
+        <translation>Koniec</translation>
+    </message>
+    <message>
+        <source>用户</source>
+        <translation>Użytkownicy</translation>
+    </message>
+    <message>
+        <source>设定温度</source>
+        <translation>Temp. zadana</translation>
+    </message>
+    <message>
+        <source>开始温度</source>
+        <translation>Temp. początek</translation>
+    </message>
+    <message>
+        <source>结束温度</source>
+        <translation>Temp. koniec</translation>
+    </message>
+    <message>
+        <source>设定时间</source>
+        <translation>Czas zadany</translation>
+    </message>
+    <message>
+        <source>压力</source>
+        <translation>Nacisk</translation>
+    </message>
+    <message>
+        <source>计数器</source>
+        <translation>Licznik</translation>
+    </message>
+    <message>
+        <source>编号</source>
+        <translation>Nr</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
     <name>InstructionPage</name>
     <message>
         <source>操作指南</source>
@@ -750,6 +825,42 @@
         <source>加工次数</source>
         <translation>Sprasowane sztuki</translation>
     </message>
+    <message>
+        <source>导出到U盘</source>
+        <translation>Eksport na USB</translation>
+    </message>
+    <message>
+        <source>每日</source>
+        <translation>Dziennie</translation>
+    </message>
+    <message>
+        <source>图表</source>
+        <translation>Wykres</translation>
+    </message>
+    <message>
+        <source>分类</source>
+        <translation>Podział</translation>
+    </message>
+    <message>
+        <source>历史记录</source>
+        <translation>Historia</translation>
+    </message>
+    <message>
+        <source>近30天每日件数</source>
+        <translation>Sztuki dziennie, ostatnie 30 dni</translation>
+    </message>
+    <message>
+        <source>近30天按材质</source>
+        <translation>Wg materiału, 30 dni</translation>
+    </message>
+    <message>
+        <source>近30天按用户</source>
+        <translation>Wg użytkownika, 30 dni</translation>
+    </message>
+    <message>
+        <source>正在导出…</source>
+        <translation>Eksportowanie…</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -818,6 +929,17 @@
     <message>
         <source>将删除全部用户及设置,确定恢复出厂设置吗？</source>
         <translation>Wszyscy użytkownicy i ustawienia zostaną usunięci. Przywrócić ustawienia fabryczne?</translation>
+    </message>
+</context>
+<context>
+    <name>ShareList</name>
+    <message>
+        <source>暂无记录</source>
+        <translation>Brak wpisów</translation>
+    </message>
+    <message>
+        <source>其他</source>
+        <translation>Inne</translation>
     </message>
 </context>
 <context>
@@ -1139,6 +1261,41 @@
     <message>
         <source>保存参数</source>
         <translation>Zapisz parametry</translation>
+    </message>
+</context>
+<context>
+    <name>history</name>
+    <message>
+        <source>完成</source>
+        <translation>Ukończono</translation>
+    </message>
+    <message>
+        <source>已停止</source>
+        <translation>Zatrzymano</translation>
+    </message>
+    <message>
+        <source>急停</source>
+        <translation>STOP AWARYJNY</translation>
+    </message>
+    <message>
+        <source>控制器无应答</source>
+        <translation>Brak odpowiedzi</translation>
+    </message>
+    <message>
+        <source>断电</source>
+        <translation>Zanik zasilania</translation>
+    </message>
+    <message>
+        <source>中断</source>
+        <translation>Przerwano</translation>
+    </message>
+    <message>
+        <source>进行中</source>
+        <translation>W toku</translation>
+    </message>
+    <message>
+        <source>报警 %1</source>
+        <translation>Alarm %1</translation>
     </message>
 </context>
 <context>

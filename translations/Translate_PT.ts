@@ -327,6 +327,81 @@
     </message>
 </context>
 <context>
+    <name>HistoryPage</name>
+    <message>
+        <source>历史记录</source>
+        <translation>Histórico</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>材质</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>压制时间</source>
+        <translation>Duração</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>暂无记录</source>
+        <translation>Sem registos</translation>
+    </message>
+    <message>
+        <source>开始时间</source>
+        <translation>Início</translation>
+    </message>
+    <message>
+        <source>结束时间</source>
+        <translation>Fim</translation>
+    </message>
+    <message>
+        <source>用户</source>
+        <translation>Usuários</translation>
+    </message>
+    <message>
+        <source>设定温度</source>
+        <translation>Temp. definida</translation>
+    </message>
+    <message>
+        <source>开始温度</source>
+        <translation>Temp. início</translation>
+    </message>
+    <message>
+        <source>结束温度</source>
+        <translation>Temp. fim</translation>
+    </message>
+    <message>
+        <source>设定时间</source>
+        <translation>Tempo definido</translation>
+    </message>
+    <message>
+        <source>压力</source>
+        <translation>Pressão</translation>
+    </message>
+    <message>
+        <source>计数器</source>
+        <translation>Contador</translation>
+    </message>
+    <message>
+        <source>编号</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
     <name>InstructionPage</name>
     <message>
         <source>操作指南</source>
@@ -750,6 +825,42 @@
         <source>加工次数</source>
         <translation>Peças prensadas</translation>
     </message>
+    <message>
+        <source>导出到U盘</source>
+        <translation>Exportar p/ USB</translation>
+    </message>
+    <message>
+        <source>每日</source>
+        <translation>Por dia</translation>
+    </message>
+    <message>
+        <source>图表</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>分类</source>
+        <translation>Repartição</translation>
+    </message>
+    <message>
+        <source>历史记录</source>
+        <translation>Histórico</translation>
+    </message>
+    <message>
+        <source>近30天每日件数</source>
+        <translation>Peças por dia, últimos 30 dias</translation>
+    </message>
+    <message>
+        <source>近30天按材质</source>
+        <translation>Por material, 30 dias</translation>
+    </message>
+    <message>
+        <source>近30天按用户</source>
+        <translation>Por utilizador, 30 dias</translation>
+    </message>
+    <message>
+        <source>正在导出…</source>
+        <translation>A exportar…</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -818,6 +929,17 @@
     <message>
         <source>将删除全部用户及设置,确定恢复出厂设置吗？</source>
         <translation>Todos os utilizadores e definições serão eliminados. Repor as definições de fábrica?</translation>
+    </message>
+</context>
+<context>
+    <name>ShareList</name>
+    <message>
+        <source>暂无记录</source>
+        <translation>Sem registos</translation>
+    </message>
+    <message>
+        <source>其他</source>
+        <translation>Outros</translation>
     </message>
 </context>
 <context>
@@ -1139,6 +1261,41 @@
     <message>
         <source>保存参数</source>
         <translation>Salvar parâmetros</translation>
+    </message>
+</context>
+<context>
+    <name>history</name>
+    <message>
+        <source>完成</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>已停止</source>
+        <translation>Parado</translation>
+    </message>
+    <message>
+        <source>急停</source>
+        <translation>PARADA DE EMERGÊNCIA</translation>
+    </message>
+    <message>
+        <source>控制器无应答</source>
+        <translation>Sem resposta</translation>
+    </message>
+    <message>
+        <source>断电</source>
+        <translation>Falha de energia</translation>
+    </message>
+    <message>
+        <source>中断</source>
+        <translation>Interrompido</translation>
+    </message>
+    <message>
+        <source>进行中</source>
+        <translation>Em curso</translation>
+    </message>
+    <message>
+        <source>报警 %1</source>
+        <translation>Alarme %1</translation>
     </message>
 </context>
 <context>

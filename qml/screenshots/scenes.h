@@ -71,6 +71,24 @@ inline const Scene kScenes[] = {
      "Qt.createQmlObject('import QtQuick 2.12; import \"qrc:/Module\"; TextKeyboardPage { title: "
      "qsTranslate(\"MaterialNameKeyboard\", \"编辑名称\"); initial_text: \"M1\" }', m_root)"},
     {"library.png", "show_qml('qrc:/screenshots/gallery.qml', m_root)"},
+    {"statistics_chart.png", R"(
+        var lib = param_mge.get_TechLibrary_path();
+        for (var k = 29; k >= 0; --k) {
+            var d = new Date(); d.setDate(d.getDate() - k);
+            var key = Qt.formatDate(d, 'yyyy/MM/dd');
+            param_mge.set_path_fp_para(lib, 'Production', 'ProductionCount.ini', key,
+                                       String((k * 7) % 13 + (k % 6 === 0 ? 0 : 4)));
+        }
+        var page = show_qml('qrc:/VevOdara_new/Design/Application/ProductionCalculate/ProductionCal.qml',
+                            m_root);
+        page.view = 1)"},
+    {"statistics_shares.png",
+     "var page = "
+     "show_qml('qrc:/VevOdara_new/Design/Application/ProductionCalculate/ProductionCal.qml', "
+     "m_root); page.view = 2"},
+    {"history.png",
+     "show_qml('qrc:/VevOdara_new/Design/Application/ProductionCalculate/HistoryPage.qml', "
+     "m_root)"},
     {"setting_machine_code.png",
      "var page = show_qml('qrc:/VevOdara_new/Design/Application/Setting/CtrlTemperature.qml', "
      "m_root); page.titleTaps = 5; page.askingCode = true"},

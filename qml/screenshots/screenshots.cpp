@@ -9,6 +9,7 @@
 #include "acppmain.h"
 #include "appresources.h"
 #include "baseparameter.h"
+#include "cyclehistory.h"
 #include "paths.h"
 #include "qmltool.h"
 #include "scenes.h"
@@ -153,6 +154,49 @@ bool run(QQmlApplicationEngine &engine, const QString &outDir)
 
 } // namespace
 
+// A month of pressing in the panel's history, the same at every run, for the statistics and
+// history scenes.
+void fillSampleHistory()
+{
+    CycleHistory *history = CycleHistory::get_instance();
+    const QDateTime today(QDate::currentDate(), QTime(8, 0));
+    history->post([today](HistoryStore &s) {
+        if (s.count() > 0)
+            return;
+        const QStringList materials = {"DTF",   "T-Shirt", "HTV",    "Mug",     "Cap",
+                                       "Slate", "Tote",    "Puzzle", "Cushion", "Mouse pad"};
+        const QStringList users = {"Guest", "王芳", "Anna"};
+        s.batch([&] {
+            int n = 0;
+            for (int day = 29; day >= 0; --day) {
+                const int pieces = (day * 7) % 13 + (day % 6 == 0 ? 0 : 4);
+                for (int i = 0; i < pieces; ++i, ++n) {
+                    CycleRecord r;
+                    r.uid = QStringLiteral("00000000-0000-4000-8000-%1").arg(n, 12, 10, QChar('0'));
+                    r.startedMs = today.addDays(-day).addSecs(i * 300).toMSecsSinceEpoch();
+                    r.user = users.at((n / 3) % users.size());
+                    r.material = materials.at((n * n) % 17 % materials.size());
+                    r.materialSlot = n % 8;
+                    r.setTemperature = 150 + n % 4 * 10;
+                    r.temperatureUnit = "C";
+                    r.startTemperature = r.setTemperature - 0.5;
+                    r.setSeconds = 15;
+                    r.pressure = 30;
+                    s.begin(r);
+                    r.endedMs = r.startedMs + 15000;
+                    r.endTemperature = r.setTemperature - 1;
+                    r.pressedSeconds = n % 11 == 5 ? 7.4 : 15.1;
+                    r.result = n % 11 == 5 ? QString(CycleResult::kOperatorStop)
+                                           : QString(CycleResult::kCompleted);
+                    r.counter = n + 1;
+                    s.finish(r);
+                }
+            }
+        });
+    });
+    history->sync();
+}
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
@@ -166,6 +210,7 @@ int main(int argc, char *argv[])
     {
         ACppMain cppMain;
         cppMain.init_all();
+        fillSampleHistory();
         // The application object keeps its engine to itself; reach it through the window.
         QQmlApplicationEngine *engine = nullptr;
         for (QWindow *w : QGuiApplication::topLevelWindows()) {
