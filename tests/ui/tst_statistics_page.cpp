@@ -46,6 +46,8 @@ void TestStatisticsPage::init()
 
 void TestStatisticsPage::cleanupTestCase()
 {
+    // Back on the work screen with its pictures drawn: the window goes with nothing in flight.
+    QVERIFY(panel->reset());
     panel.reset();
 }
 

@@ -10,6 +10,7 @@ ListFrame {
     objectName: "historyPage"
 
     readonly property int pageSize: 30
+    readonly property real rowHeight: 60 * dShowRatio_H
     property real lastId: 0
     property bool loading: false
     property bool complete: false
@@ -44,7 +45,8 @@ ListFrame {
                 root.lastId = rows[rows.length - 1].id;
             root.complete = rows.length < root.pageSize;
             root.loading = false;
-            if (list.contentHeight <= list.height)
+            // A page that does not fill the screen is followed by the next at once.
+            if (cycles.count * root.rowHeight <= list.height)
                 root.loadMore();
         }
     }
@@ -109,7 +111,7 @@ ListFrame {
             width: 15 * dShowRatio_W
         }
         onContentYChanged: {
-            if (contentY + height > contentHeight - 5 * 60 * dShowRatio_H)
+            if (contentHeight > height && contentY + height > contentHeight - 5 * root.rowHeight)
                 root.loadMore();
         }
         delegate: Item {
@@ -118,7 +120,7 @@ ListFrame {
             readonly property var cycle: model.cycle
             readonly property string resultText: History.resultText(cycle.result)
             width: 780 * dShowRatio_W
-            height: 60 * dShowRatio_H
+            height: root.rowHeight
             Rectangle {
                 anchors.fill: parent
                 anchors.margins: 3 * dShowRatio_Min
