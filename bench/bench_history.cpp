@@ -5,7 +5,8 @@
 //  3. from asking to having the statistics page's breakdown (30 days by material and by user);
 //  4. from asking to having the history page's first screen (30 cycles);
 //  5. the export of the whole history as CSV to a folder.
-// "--quick" uses 20,000 cycles instead of 500,000 (the test suite checks that the benchmark works).
+// "--quick" uses 20,000 cycles instead of 500,000 (the test suite checks that the benchmark works);
+// "--keep FILE" leaves the large history there (for timing the pages on it with panel_frames).
 
 #include "baseparameter.h"
 #include "cyclehistory.h"
@@ -163,6 +164,10 @@ int main(int argc, char **argv)
     QDir().mkpath(home.path() + QStringLiteral("/large"));
     const Figures small = measure(home.path() + QStringLiteral("/small"), 10);
     const Figures big = measure(home.path() + QStringLiteral("/large"), large);
+    const int keep = app.arguments().indexOf(QStringLiteral("--keep"));
+    if (keep > 0 && keep + 1 < app.arguments().size())
+        QFile::copy(home.path() + QStringLiteral("/large/history.db"),
+                    app.arguments().at(keep + 1));
 
     std::printf("cycles on record                      %12d %12d\n", 10, large);
     std::printf("file size per 100,000 cycles (MiB)    %12s %12.1f\n", "-", big.sizeMiBPer100k);

@@ -45,6 +45,7 @@ QByteArray withoutRepeats(const QByteArray &output)
     }
     return result;
 }
+
 void startPanel(QProcess &panel, const TestHome &home, const QByteArray &device)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -97,14 +98,7 @@ void TestPressEndToEnd::panelDrivesSimulatedController()
     QVERIFY2(device.startsWith("/dev/"), simOut.constData());
 
     QProcess panel;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("TAVRIO_HOME", home.path());
-    env.insert("TAVRIO_SERIAL_PORT", QString::fromLocal8Bit(device));
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("QT_QUICK_BACKEND", "software");
-    panel.setProcessEnvironment(env);
-    panel.setProcessChannelMode(QProcess::MergedChannels);
-    startTargetProgram(panel, QStringLiteral(TAVRIO_EXECUTABLE));
+    startPanel(panel, home, device);
     QVERIFY(panel.waitForStarted());
 
     // The start-up batch, in order, each line accepted by the controller's checksum check. The
