@@ -84,6 +84,7 @@ struct Figures
     double recordMaxMs = 0;
     double recordMeanMs = 0;
     double recordP99Ms = 0;
+    int recordOver2Ms = 0;
     double breakdownMs = 0;
     double firstScreenMs = 0;
     double exportMs = 0;
@@ -125,6 +126,7 @@ Figures measure(const QString &folder, int n)
         const double ms = t.nsecsElapsed() / 1e6;
         total += ms;
         times.push_back(ms);
+        f.recordOver2Ms += ms > 2 ? 1 : 0;
         f.recordMaxMs = qMax(f.recordMaxMs, ms);
     }
     f.recordMeanMs = total / cycles;
@@ -177,6 +179,8 @@ int main(int argc, char **argv)
                 big.recordMeanMs);
     std::printf("record a cycle, main thread, p99 (ms) %12.3f %12.3f\n", small.recordP99Ms,
                 big.recordP99Ms);
+    std::printf("record a cycle, over 2 ms (of 2,000)  %12d %12d\n", small.recordOver2Ms,
+                big.recordOver2Ms);
     std::printf("statistics breakdown ready (ms)       %12.1f %12.1f\n", small.breakdownMs,
                 big.breakdownMs);
     std::printf("history first screen ready (ms)       %12.1f %12.1f\n", small.firstScreenMs,
