@@ -11,9 +11,20 @@ ListFrame {
     id: root
     objectName: "productionPage"
 
-    // 0 the day list, 1 the chart, 2 by material and user.
+    // 0 the day list, 1 the chart, 2 by material and user. The chart and the shares are built
+    // the first time they are shown: the page opens with the day list alone.
     property int view: 0
     readonly property real barHeight: 60 * dShowRatio_H
+    property var chartDays: []
+    property var materialShares: []
+    property var userShares: []
+
+    onViewChanged: {
+        if (view === 1)
+            chartLoader.active = true;
+        else if (view === 2)
+            sharesLoader.active = true;
+    }
 
     // The total as stored, never reduced as on the work screen's counter.
     title: qsTr("总数") + ": " + cpp_para.try_get_para("m_nProductionCount", "0")
@@ -33,7 +44,7 @@ ListFrame {
         var rows = Production.rows(lines);
         for (var i = 0; i < rows.length; ++i)
             records.append(rows[i]);
-        chart.days = Production.lastDays(lines, new Date(), 30);
+        chartDays = Production.lastDays(lines, new Date(), 30);
         if (typeof cpp_history !== "undefined")
             cpp_history.request_breakdown(30);
     }
@@ -42,8 +53,8 @@ ListFrame {
         target: typeof cpp_history !== "undefined" ? cpp_history : null
         ignoreUnknownSignals: true
         onBreakdown_ready: {
-            materials.shares = breakdown.materials;
-            users.shares = breakdown.users;
+            root.materialShares = breakdown.materials;
+            root.userShares = breakdown.users;
         }
         onExport_progress: progress.value = percent
         onExport_done: {
@@ -197,36 +208,46 @@ ListFrame {
             font.family: localFont.name
             font.pixelSize: 20 * dShowRatio_Min
         }
-        DayChart {
-            id: chart
-            objectName: "dayChart"
+        Loader {
+            id: chartLoader
             x: 12 * dShowRatio_W
             y: 40 * dShowRatio_H
             width: parent.width - 24 * dShowRatio_W
             height: parent.height - y - 6 * dShowRatio_H
+            active: false
+            sourceComponent: DayChart {
+                objectName: "dayChart"
+                days: root.chartDays
+            }
         }
     }
 
-    Row {
+    Loader {
+        id: sharesLoader
         visible: root.view === 2
         x: 10 * dShowRatio_W
         y: root.barHeight
-        spacing: 10 * dShowRatio_W
-        ShareList {
-            id: materials
-            objectName: "materialShares"
-            rowPrefix: "materialShare"
-            width: 385 * dShowRatio_W
-            height: chartView.height
-            caption: qsTr("近30天按材质")
-        }
-        ShareList {
-            id: users
-            objectName: "userShares"
-            rowPrefix: "userShare"
-            width: 385 * dShowRatio_W
-            height: chartView.height
-            caption: qsTr("近30天按用户")
+        width: 780 * dShowRatio_W
+        height: chartView.height
+        active: false
+        sourceComponent: Row {
+            spacing: 10 * dShowRatio_W
+            ShareList {
+                objectName: "materialShares"
+                rowPrefix: "materialShare"
+                width: 385 * dShowRatio_W
+                height: chartView.height
+                caption: qsTr("近30天按材质")
+                shares: root.materialShares
+            }
+            ShareList {
+                objectName: "userShares"
+                rowPrefix: "userShare"
+                width: 385 * dShowRatio_W
+                height: chartView.height
+                caption: qsTr("近30天按用户")
+                shares: root.userShares
+            }
         }
     }
 
