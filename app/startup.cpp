@@ -56,9 +56,16 @@ bool installApplicationFont()
     const int id = QFontDatabase::addApplicationFont(fontsFolder() + "SourceHanSansCN-Regular.ttf");
     if (id == -1)
         return false;
-    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    QStringList families = QFontDatabase::applicationFontFamilies(id);
     if (families.isEmpty())
         return false;
+    // The Latin-script languages read from the Latin font first, as the screens do; what it
+    // lacks comes from the main font.
+    const int latin = QFontDatabase::addApplicationFont(fontsFolder() + "TavrioLatin-Regular.ttf");
+    const int language =
+        GlobalPara::get_instance()->try_get_para(QStringLiteral("m_nLanguage"), "0").toInt();
+    if (latin != -1 && language >= 1 && language <= 6)
+        families = QFontDatabase::applicationFontFamilies(latin) + families;
     QFont font(families.first());
     font.setPointSize(10);
     QGuiApplication::setFont(font);

@@ -1,7 +1,7 @@
 # Lays out the seed (the default data of a new panel plus generated files) and fills the
 # development project folder from it (when PROJECT_DIR is given) without overwriting what a run
 # has changed there.
-#   -DDATA_DIR=... -DSEED_DIR=... -DPROJECT_DIR=... -DQM_FILES=a;b -DFONT_FILE=...
+#   -DDATA_DIR=... -DSEED_DIR=... -DPROJECT_DIR=... -DQM_FILES=a;b -DFONT_FILES=a;b
 file(REMOVE_RECURSE "${SEED_DIR}")
 file(COPY "${DATA_DIR}/" DESTINATION "${SEED_DIR}" PATTERN "CMakeLists.txt" EXCLUDE)
 file(MAKE_DIRECTORY "${SEED_DIR}/Language")
@@ -10,9 +10,11 @@ foreach(qm IN LISTS QM_FILES)
         file(COPY "${qm}" DESTINATION "${SEED_DIR}/Language")
     endif()
 endforeach()
-if(FONT_FILE AND EXISTS "${FONT_FILE}")
-    file(COPY "${FONT_FILE}" DESTINATION "${SEED_DIR}/QML/Fonts")
-endif()
+foreach(font IN LISTS FONT_FILES)
+    if(EXISTS "${font}")
+        file(COPY "${font}" DESTINATION "${SEED_DIR}/QML/Fonts")
+    endif()
+endforeach()
 
 if(NOT PROJECT_DIR)
     return()

@@ -27,9 +27,23 @@ Window {
     onWidthChanged: m_para.software_width = width
     onHeightChanged: m_para.software_height = height
 
+    // The language the screens were started in (a change of language restarts the program).
+    property int uiLanguage: parseInt(cpp_para.try_get_para("m_nLanguage", "0"), 10) || 0
+    // The Latin-script languages read from the Latin font first: their punctuation at Latin
+    // width (the main font draws quotes and apostrophes full width) and the letters the main
+    // font lacks. Chinese, and what the Latin font lacks, comes from the main font.
+    readonly property bool latinScript: uiLanguage >= 1 && uiLanguage <= 6
     FontLoader {
-        id: localFont
+        id: mainFont
         source: "qrc:/Fonts/SourceHanSansCN-Regular.ttf"
+    }
+    FontLoader {
+        id: latinFont
+        source: "qrc:/Fonts/TavrioLatin-Regular.ttf"
+    }
+    QtObject {
+        id: localFont
+        readonly property string name: window.latinScript && latinFont.status === FontLoader.Ready ? latinFont.name : mainFont.name
     }
 
     // --- page functions -------------------------------------------------------------------

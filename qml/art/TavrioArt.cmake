@@ -57,10 +57,19 @@ function(tavrio_art_bundle target qrc)
             DEPENDS ${make_font} ${list_file} ${A_FONT}
             COMMENT "Cutting the font to the characters of the screens"
             VERBATIM)
+        # The Latin-script languages' own font, cut from the same sources.
+        set(latin ${art_out}/Fonts/TavrioLatin-Regular.ttf)
+        add_custom_command(OUTPUT ${latin}
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${art_out}/Fonts
+            COMMAND ${TAVRIO_PYTHON3} ${make_font} --latin ${latin} @${list_file}
+            DEPENDS ${make_font} ${list_file} ${A_FONT}
+            COMMENT "Cutting the Latin font to the characters of the screens"
+            VERBATIM)
         string(APPEND entries "        <file alias=\"Fonts/SourceHanSansCN-Regular.ttf\">${font}</file>\n")
-        list(APPEND generated ${font})
-        set(TAVRIO_FONT_FILE ${font} CACHE INTERNAL "")
-        set(TAVRIO_FONT_DEPENDS ${target}_art ${font} CACHE INTERNAL "")
+        string(APPEND entries "        <file alias=\"Fonts/TavrioLatin-Regular.ttf\">${latin}</file>\n")
+        list(APPEND generated ${font} ${latin})
+        set(TAVRIO_FONT_FILE "${font};${latin}" CACHE INTERNAL "")
+        set(TAVRIO_FONT_DEPENDS ${target}_art ${font} ${latin} CACHE INTERNAL "")
     endif()
 
     # The source qrc with absolute paths, plus the generated files.

@@ -1,10 +1,17 @@
 #!/usr/bin/python3
-"""Cuts the panel's font out of Noto Sans CJK SC (the design of Source Han Sans CN): every
-character of the given source files (screen texts, module messages, translations, default data)
-plus the Latin, Polish and symbol ranges and the common Chinese characters (GB 2312 level 1), so
-that file and material names outside the program's own texts still show.
+"""Cuts the panel's fonts out of Debian's fonts.
 
-    make_font.py OUT.ttf SOURCE...    (@LISTFILE names a file listing sources, one a line)
+The main font comes from Noto Sans CJK SC (the design of Source Han Sans CN): every character of
+the given source files (screen texts, module messages, translations, default data) plus the
+Latin, Polish and symbol ranges and the common Chinese characters (GB 2312 level 1), so that file
+and material names outside the program's own texts still show.
+
+The Latin font (--latin) comes from Lato, whose letters are about as wide as those of the main
+font: the Latin and punctuation ranges and every character of the sources it has. The screens
+of the Latin-script languages use it first, so their punctuation is Latin (the main font draws
+quotes and apostrophes full width), and it has the letters the main font lacks (ą ć ę ł ś ź ż).
+
+    make_font.py [--latin] OUT.ttf SOURCE...    (@LISTFILE names a file listing sources)
 """
 import re
 import sys
@@ -16,6 +23,19 @@ FAMILY = "Noto Sans CJK SC"
 # bold collection (opened at every start) instead of emboldening this font as the panel does.
 OWN_FAMILY = "Source Han Sans CN"
 OWN_POSTSCRIPT = "SourceHanSansCN-Regular"
+
+LATO = "/usr/share/fonts/truetype/lato/Lato-Regular.ttf"
+# Renamed as the font licence asks of a modified font, and so that it is the panel's own family
+# beside an installed Lato.
+LATIN_FAMILY = "Tavrio Latin"
+LATIN_POSTSCRIPT = "TavrioLatin-Regular"
+LATIN_RANGES = [
+    (0x0020, 0x007E),  # ASCII
+    (0x00A0, 0x024F),  # Latin-1, Latin Extended-A and B
+    (0x2000, 0x206F),  # general punctuation
+    (0x20A0, 0x20CF),  # currency
+    (0x2100, 0x214F),  # letter-like symbols
+]
 
 RANGES = [
     (0x0020, 0x007E),  # ASCII
@@ -53,11 +73,12 @@ def expand(args):
     return paths
 
 
-def collect(paths):
+def collect(paths, ranges=RANGES, common_chinese=True):
     chars = set()
-    for lo, hi in RANGES:
+    for lo, hi in ranges:
         chars.update(chr(c) for c in range(lo, hi + 1))
-    chars.update(gb2312_level1())
+    if common_chinese:
+        chars.update(gb2312_level1())
     for path in paths:
         try:
             with open(path, encoding="utf-8", errors="ignore") as f:
@@ -70,9 +91,8 @@ def collect(paths):
     return {c for c in chars if ord(c) >= 0x20}
 
 
-def rename(font):
-    names = {1: OWN_FAMILY, 3: OWN_POSTSCRIPT, 4: OWN_FAMILY, 6: OWN_POSTSCRIPT,
-             16: OWN_FAMILY, 17: "Regular"}
+def rename(font, family=OWN_FAMILY, postscript=OWN_POSTSCRIPT):
+    names = {1: family, 3: postscript, 4: family, 6: postscript, 16: family, 17: "Regular"}
     table = font["name"]
     for name_id, text in names.items():
         table.removeNames(nameID=name_id)
@@ -80,13 +100,38 @@ def rename(font):
         table.setName(text, name_id, 1, 0, 0)
     if "CFF " in font:
         cff = font["CFF "].cff
-        cff.fontNames = [OWN_POSTSCRIPT]
+        cff.fontNames = [postscript]
         top = cff.topDictIndex[0]
-        top.FullName = OWN_FAMILY
-        top.FamilyName = OWN_FAMILY
+        top.FullName = family
+        top.FamilyName = family
+
+
+def cut_latin(out, sources):
+    from fontTools import subset
+
+    options = subset.Options()
+    options.layout_features = ["ccmp", "kern", "liga", "calt", "mark", "mkmk"]
+    options.name_IDs = ["*"]
+    options.name_languages = ["*"]
+    options.notdef_outline = True
+    options.hinting = False
+    font = subset.load_font(LATO, options)
+    subsetter = subset.Subsetter(options)
+    cmap = font.getBestCmap()
+    wanted = collect(sources, LATIN_RANGES, common_chinese=False)
+    subsetter.populate(unicodes=[ord(c) for c in wanted if ord(c) in cmap])
+    subsetter.subset(font)
+    rename(font, LATIN_FAMILY, LATIN_POSTSCRIPT)
+    subset.save_font(font, out, options)
+    return 0
 
 
 def main(argv):
+    if len(argv) >= 2 and argv[1] == "--latin":
+        if len(argv) < 3:
+            print(__doc__, file=sys.stderr)
+            return 2
+        return cut_latin(argv[2], expand(argv[3:]))
     if len(argv) < 2:
         print(__doc__, file=sys.stderr)
         return 2

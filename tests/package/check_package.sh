@@ -33,7 +33,8 @@ check "depends on the document renderer" grep -q 'libpoppler-qt5-1' <<<"$(field 
 
 dpkg-deb -c "$deb" | awk '{print $1, $6}' | sed 's| \./| /|' > "$work/contents"
 has() { grep -q " /$1\$" "$work/contents"; }
-for file in "$panel/tavrio" "$panel/QML/Fonts/SourceHanSansCN-Regular.ttf" "$unit" \
+for file in "$panel/tavrio" "$panel/QML/Fonts/SourceHanSansCN-Regular.ttf" \
+    "$panel/QML/Fonts/TavrioLatin-Regular.ttf" "$unit" \
             etc/default/tavrio "$defaults/Config/global.ini" "$defaults/Config/param_mge.ini" \
             "$defaults/Config/TechLibrary/MainMaterial/Guest/SelfMaterial/" \
             "$defaults/Config/TechLibrary/Production/" usr/lib/sysusers.d/tavrio.conf \

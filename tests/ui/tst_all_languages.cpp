@@ -1,14 +1,18 @@
 // Every scene of the screenshots and every page, shown in each of the seven languages on the real
-// window: no text may be elided, clipped by its own box, run out of the box drawn around it, or
-// (outside Chinese) still show a Chinese source text.
+// window: no text may be elided, clipped by its own box, run out of the box drawn around it,
+// (outside Chinese) still show a Chinese source text, or hold a character that none of the fonts
+// the panel ships has; no label may touch its value; a list longer than its view shows a scroll
+// bar, and one that fits shows none.
 
 #include "acppmain.h"
 #include "panelfixture.h"
 #include "scenes.h"
 #include "startup.h"
 
+#include <QDir>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTranslator>
@@ -18,6 +22,8 @@ namespace {
 
 // Some slack for rounding of scaled fonts and anti-aliasing.
 constexpr qreal kSlack = 2.0;
+// The least room between the glyphs of a label and those of its value on the same line.
+constexpr qreal kLabelGap = 4.0;
 
 bool shown(const QQuickItem *item)
 {
@@ -79,6 +85,86 @@ void collectTexts(QQuickItem *item, QList<QQuickItem *> &out)
         collectTexts(child, out);
 }
 
+// The fonts the panel ships, as the program finds them.
+const QList<QRawFont> &shippedFonts()
+{
+    static const QList<QRawFont> fonts = [] {
+        QList<QRawFont> list;
+        const QDir folder(Startup::fontsFolder());
+        for (const QString &file : folder.entryList({QStringLiteral("*.ttf")}, QDir::Files))
+            list << QRawFont(folder.filePath(file), 12);
+        return list;
+    }();
+    return fonts;
+}
+
+QString missingCharacters(const QString &text)
+{
+    QString missing;
+    const QVector<uint> codes = text.toUcs4();
+    for (const uint code : codes) {
+        if (QChar::isSpace(code) || QChar::category(code) == QChar::Other_Control ||
+            QChar::category(code) == QChar::Other_Format)
+            continue;
+        const auto &fonts = shippedFonts();
+        if (std::none_of(fonts.cbegin(), fonts.cend(),
+                         [code](const QRawFont &f) { return f.supportsCharacter(code); }))
+            missing += QStringLiteral(" U+%1").arg(code, 4, 16, QLatin1Char('0')).toUpper();
+    }
+    return missing;
+}
+
+// A label and its value (the two texts of a VText) on one line keep a gap between them.
+void labelGaps(QQuickItem *item, QStringList &found)
+{
+    if (!item->isVisible())
+        return;
+    auto *label = item->property("textl").value<QQuickItem *>();
+    auto *value = item->property("textr").value<QQuickItem *>();
+    if (label && value && shown(label) && shown(value) &&
+        !label->property("text").toString().trimmed().isEmpty() &&
+        !value->property("text").toString().trimmed().isEmpty()) {
+        const QRectF l = paintedRect(label);
+        const QRectF v = paintedRect(value);
+        const bool sameLine = l.top() < v.bottom() && v.top() < l.bottom();
+        if (sameLine && v.left() - l.right() < kLabelGap)
+            found << QStringLiteral("%1 and %2: %3 px apart")
+                         .arg(describe(label), describe(value))
+                         .arg(v.left() - l.right());
+    }
+    for (QQuickItem *child : item->childItems())
+        labelGaps(child, found);
+}
+
+// A vertical list shows a scroll bar exactly when it is longer than its view.
+void scrollHints(QQuickItem *item, QStringList &found)
+{
+    if (!item->isVisible())
+        return;
+    if (item->inherits("QQuickFlickable") && shown(item) && item->height() > 0) {
+        const qreal content = item->property("contentHeight").toReal();
+        const bool scrolls = content > item->height() + kSlack;
+        bool hinted = false;
+        for (QQuickItem *child : item->childItems()) {
+            if (!child->inherits("QQuickScrollBar") ||
+                child->property("orientation").toInt() != Qt::Vertical)
+                continue;
+            auto *handle = child->property("contentItem").value<QQuickItem *>();
+            hinted = hinted || (handle && shown(handle) && child->width() > 0);
+        }
+        const QString name =
+            item->objectName().isEmpty() ? QStringLiteral("a list") : item->objectName();
+        if (scrolls && !hinted)
+            found << name + QStringLiteral(": longer than its view (%1 of %2) without a scroll bar")
+                                .arg(content)
+                                .arg(item->height());
+        if (!scrolls && hinted)
+            found << name + QStringLiteral(": fits its view, yet shows a scroll bar");
+    }
+    for (QQuickItem *child : item->childItems())
+        scrollHints(child, found);
+}
+
 QStringList faults(QQuickWindow *window, bool chinese)
 {
     static const QRegularExpression cjk(QStringLiteral("[\\x{3400}-\\x{9fff}]"));
@@ -94,6 +180,9 @@ QStringList faults(QQuickWindow *window, bool chinese)
         static const QString chineseName = QStringLiteral("中文(简体)");
         if (!chinese && shownText != chineseName && cjk.match(shownText).hasMatch())
             found << what + QStringLiteral(": Chinese text");
+        const QString missing = missingCharacters(shownText);
+        if (!missing.isEmpty())
+            found << what + QStringLiteral(": in no shipped font:") + missing;
         if (text->property("truncated").toBool())
             found << what + QStringLiteral(": elided or cut to its lines");
         const qreal w = text->property("contentWidth").toReal();
@@ -118,6 +207,8 @@ QStringList faults(QQuickWindow *window, bool chinese)
                                                                      : box->objectName());
         }
     }
+    labelGaps(window->contentItem(), found);
+    scrollHints(window->contentItem(), found);
     return found;
 }
 
@@ -194,6 +285,8 @@ void TestAllLanguages::texts_fit_and_are_translated()
         QVERIFY2(m_translator.load(file), qPrintable(file));
         QCoreApplication::installTranslator(&m_translator);
         m_panel.setPara(QStringLiteral("m_nLanguage"), QString::number(language));
+        // The window picks its fonts by the language it started in, as after a restart.
+        m_panel.evaluate(QStringLiteral("uiLanguage = %1").arg(language));
         m_language = language;
     }
 

@@ -17,11 +17,9 @@ Item {
         id: panel
         anchors.fill: parent
         source: root.shown ? "qrc:/Dialog/ModalBoxPanel.qml" : ""
-    }
-    Binding {
-        target: panel.item
-        property: "box"
-        value: root.shown ? root.box : ({})
-        when: panel.status === Loader.Ready
+        // Bound once the panel is there; it goes with the panel, so nothing is left to restore.
+        onLoaded: item.box = Qt.binding(function () {
+                return root.shown ? root.box : ({});
+            })
     }
 }

@@ -78,6 +78,8 @@ QtObject {
     readonly property color dotOn: "white"
     readonly property color dotOff: "grey"
     readonly property color clear: "transparent"
+    // The fade over the edge of a list where rows are cut.
+    readonly property color fadeEdge: "#dd000814"
 
     // --- text sizes (x dShowRatio_Min) ------------------------------------------------------
 
@@ -132,6 +134,8 @@ QtObject {
     readonly property real tileCellWidth: 190
     readonly property real tileCellHeight: 180
     readonly property real scrollBarWidth: 15
+    // The least room between a label and its value on one line (x dShowRatio_W).
+    readonly property real labelGap: 10
 
     // --- images ---------------------------------------------------------------------------
 

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import ".."
 
 // A label and a value side by side; bound to a parameter when para_name is set (read only).
 Item {
@@ -15,6 +16,12 @@ Item {
     property string value_align: "center"
     property alias textl: leftText
     property alias textr: rightText
+
+    // Room between a label and its value, so that they never touch; none without a label.
+    readonly property real gap: tag !== "" ? Theme.labelGap * dShowRatio_W : 0
+    // The line pitch of the main font at line height 0.7, whichever font draws the text: the
+    // Latin font's lines are lower, and at 0.7 of them its lines would touch.
+    readonly property real lineFactor: 0.7 * Theme.lineHeightRatio / Math.max(0.5, pitch.height / 100)
 
     implicitWidth: 200 * dShowRatio_W
     implicitHeight: 30 * dShowRatio_H
@@ -34,6 +41,12 @@ Item {
         fresh_data();
     }
 
+    FontMetrics {
+        id: pitch
+        font.family: localFont.name
+        font.pixelSize: 100
+    }
+
     Connections {
         target: cpp_signal
         onQml_fresh_parameter: root.fresh_data()
@@ -48,20 +61,20 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.WordWrap
-        lineHeight: 0.7
+        lineHeight: root.lineFactor
         font.family: localFont.name
         font.pointSize: Math.max(1, root.text_size * 0.75 * dShowRatio_Min)
     }
     Text {
         id: rightText
-        x: root.tag_width
-        width: parent.width - root.tag_width
+        x: root.tag_width + root.gap
+        width: Math.max(0, parent.width - x)
         height: parent.height
         text: root.value === undefined || root.value === null ? "" : String(root.value)
         color: root.value_color
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.WordWrap
-        lineHeight: 0.7
+        lineHeight: root.lineFactor
         font.family: localFont.name
         font.pointSize: Math.max(1, root.text_size * 0.75 * dShowRatio_Min)
     }

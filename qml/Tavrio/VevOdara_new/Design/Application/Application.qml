@@ -79,9 +79,12 @@ Item {
         flickableDirection: Flickable.VerticalFlick
         boundsBehavior: Flickable.StopAtBounds
         clip: true
-        ScrollBar.vertical: ScrollBar {
+        // The scroll height keeps a margin under the last row of tiles: a menu whose tiles
+        // fit shows no bar.
+        ScrollBar.vertical: ListScrollBar {
+            view: flick
+            slack: 20 * dShowRatio_H
             width: Theme.scrollBarWidth * dShowRatio_W
-            policy: flick.contentHeight > flick.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
         }
 
         Grid {

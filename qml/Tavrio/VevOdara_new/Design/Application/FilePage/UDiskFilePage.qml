@@ -51,8 +51,8 @@ Item {
         cellHeight: 80 * dShowRatio_H
         model: rows
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {
-            width: 15 * dShowRatio_W
+        ScrollBar.vertical: ListScrollBar {
+            view: grid
         }
         delegate: VButton_Text_Icon_File {
             objectName: "udiskRow_" + model.name

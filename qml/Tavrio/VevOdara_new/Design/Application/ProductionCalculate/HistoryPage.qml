@@ -107,8 +107,8 @@ ListFrame {
         clip: true
         model: cycles
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {
-            width: 15 * dShowRatio_W
+        ScrollBar.vertical: ListScrollBar {
+            view: list
         }
         onContentYChanged: {
             if (contentHeight > height && contentY + height > contentHeight - 5 * root.rowHeight)

@@ -160,9 +160,9 @@ ListFrame {
             clip: true
             model: records
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {
-                width: 15 * dShowRatio_W
-                policy: list.contentHeight > list.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+            // In the rows' inset: the bar never covers their border.
+            ScrollBar.vertical: ListScrollBar {
+                view: list
             }
             delegate: Item {
                 width: 780 * dShowRatio_W

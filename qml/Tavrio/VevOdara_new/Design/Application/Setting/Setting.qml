@@ -36,8 +36,8 @@ ListFrame {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: root.rows.length
-        ScrollBar.vertical: ScrollBar {
-            width: 5 * dShowRatio_W
+        ScrollBar.vertical: ListScrollBar {
+            view: list
         }
         delegate: ListRow {
             objectName: "settingRow" + index

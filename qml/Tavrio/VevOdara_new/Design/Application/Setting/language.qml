@@ -57,6 +57,7 @@ ListFrame {
     }
 
     ListView {
+        id: languageList
         objectName: "languageList"
         x: 10 * dShowRatio_W
         width: Theme.rowWidth * dShowRatio_W
@@ -64,8 +65,8 @@ ListFrame {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: root.languages
-        ScrollBar.vertical: ScrollBar {
-            width: 5 * dShowRatio_W
+        ScrollBar.vertical: ListScrollBar {
+            view: languageList
         }
         delegate: ListRow {
             objectName: "languageRow" + index

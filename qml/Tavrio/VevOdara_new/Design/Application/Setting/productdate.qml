@@ -63,7 +63,8 @@ PanelFrame {
         height: 50 * dShowRatio_H
         visible: !root.unlocked
         tag: qsTr("出厂日期") + ":"
-        tag_width: 190 * dShowRatio_W
+        // As wide as the label in this language; the date follows after the gap.
+        tag_width: Math.max(190 * dShowRatio_W, textl.implicitWidth)
         text_size: 20 * dShowRatio_Min
         value_align: "left"
         value: cpp_para.try_get_para("m_sProductDate", "2025-01-01")

@@ -9,6 +9,8 @@ ListFrame {
     objectName: "userDetailsPage"
 
     readonly property string user: U.selectedUser()
+    // The labels' column: as wide as the longer label in this language, the values after it.
+    readonly property real labelWidth: Math.max(120 * dShowRatio_W, nameRow.textl.implicitWidth, createdRow.textl.implicitWidth)
     // Read again when the record is written anew (reset presets).
     property string created: U.record(user, "m_sCteateTime", "2024-09-30 09:09:09")
 
@@ -53,13 +55,14 @@ ListFrame {
         anchors.fill: parent
 
         VText {
+            id: nameRow
             objectName: "detailsUserName"
             x: 15 * dShowRatio_W
             y: 10 * dShowRatio_H
             width: 700 * dShowRatio_W
             height: 60 * dShowRatio_H
             tag: qsTr("用户:")
-            tag_width: 120 * dShowRatio_W
+            tag_width: page.labelWidth
             tag_color: Theme.text
             value: page.user
             value_color: Theme.text
@@ -67,13 +70,14 @@ ListFrame {
             text_size: 20 * dShowRatio_Min
         }
         VText {
+            id: createdRow
             objectName: "detailsCreated"
             x: 15 * dShowRatio_W
             y: 100 * dShowRatio_H
             width: 700 * dShowRatio_W
             height: 60 * dShowRatio_H
             tag: qsTr("创建日期:")
-            tag_width: 120 * dShowRatio_W
+            tag_width: page.labelWidth
             tag_color: Theme.text
             value: page.created
             value_color: Theme.text

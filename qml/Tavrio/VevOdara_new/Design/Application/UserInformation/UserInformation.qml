@@ -42,9 +42,8 @@ ListFrame {
         // Room below the last row, so the add row can be scrolled well clear of the edge.
         contentHeight: Theme.rowHeight * dShowRatio_H * (page.users.length + 3)
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {
-            width: 5 * dShowRatio_W
-            policy: ScrollBar.AsNeeded
+        ScrollBar.vertical: ListScrollBar {
+            view: list
         }
 
         Column {
