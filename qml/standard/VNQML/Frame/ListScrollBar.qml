@@ -13,6 +13,8 @@ ScrollBar {
     property real slack: 2 * dShowRatio_H
     readonly property bool needed: view !== null && view.contentHeight > view.height + slack
     readonly property real fadeHeight: 40 * dShowRatio_H
+    // A document keeps its page as it is: the bar alone says there is more.
+    property bool fades: true
 
     // As wide as the rows' inset, so that it never covers a row.
     width: Theme.rowInset * dShowRatio_Min
@@ -27,7 +29,7 @@ ScrollBar {
     // The fades lie over the view, from its left edge to the bar.
     Rectangle {
         objectName: "fadeTop"
-        visible: bar.needed && bar.view.contentY > bar.slack
+        visible: bar.fades && bar.needed && bar.view.contentY > bar.slack
         x: -bar.x
         width: bar.view ? bar.view.width - bar.width : 0
         height: bar.fadeHeight
@@ -44,7 +46,7 @@ ScrollBar {
     }
     Rectangle {
         objectName: "fadeBottom"
-        visible: bar.needed && bar.view.contentY + bar.view.height < bar.view.contentHeight - bar.slack
+        visible: bar.fades && bar.needed && bar.view.contentY + bar.view.height < bar.view.contentHeight - bar.slack
         x: -bar.x
         y: bar.height - height
         width: bar.view ? bar.view.width - bar.width : 0

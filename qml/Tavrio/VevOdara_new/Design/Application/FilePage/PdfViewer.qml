@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import QtQuick.Controls 2.12
 import VNQML 1.0
 import Tavrio.Pdf 1.0
 
@@ -59,6 +60,10 @@ Rectangle {
         flickableDirection: root.zoom > 1 ? Flickable.HorizontalAndVerticalFlick : Flickable.VerticalFlick
         contentWidth: view.width
         contentHeight: Math.max(view.height, height)
+        ScrollBar.vertical: ListScrollBar {
+            view: flick
+            fades: false
+        }
 
         PdfView {
             id: view
