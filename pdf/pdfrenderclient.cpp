@@ -3,6 +3,7 @@
 #include "pdfprotocol.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 
@@ -68,8 +69,11 @@ void PdfRenderClient::open(const QString &path)
                     helperEnded();
             });
     connect(process, &QProcess::errorOccurred, this, [this, process](QProcess::ProcessError e) {
-        if (process == m_process && e == QProcess::FailedToStart)
+        if (process == m_process && e == QProcess::FailedToStart) {
+            qWarning().noquote() << "document helper did not start:" << process->program()
+                                 << process->errorString();
             fail(Unreadable);
+        }
     });
     m_state = State::Opening;
     m_deadline.start(m_openDeadlineMs);

@@ -24,7 +24,9 @@ inline QColor pageColour(int page)
     return colours[page % 5];
 }
 
-// An A4 document: each page a coloured band in its upper third, its number and some text.
+// An A4 document laid out like a manual: a coloured band across the top (pageColour), the
+// page's heading under it, a column of text on the left and a drawing on the right, with white
+// between the columns.
 inline bool writeDocument(const QString &path, int pages,
                           const QPageSize &size = QPageSize(QPageSize::A4))
 {
@@ -37,23 +39,41 @@ inline bool writeDocument(const QString &path, int pages,
     if (!painter.isActive())
         return false;
     const QRect area = painter.viewport();
+    const int w = area.width();
+    const int h = area.height();
+    const QString text = QStringLiteral(
+        "Before the first pressing of the day, let the platen reach the set temperature and wait "
+        "one more minute so that the whole plate is even. Lay the item flat on the lower pad, "
+        "smooth out folds, place the transfer face down and close the press with the handle "
+        "until it locks. The countdown starts by itself; when it ends the press beeps. Open it, "
+        "let the transfer cool as the material asks and peel it off in one steady movement.");
     for (int i = 0; i < pages; ++i) {
         if (i > 0)
             writer.newPage();
-        painter.fillRect(QRect(0, 0, area.width(), area.height() / 3), pageColour(i));
+        painter.fillRect(QRect(0, 0, w, h * 14 / 100), pageColour(i));
         QFont font = painter.font();
-        font.setPixelSize(qMax(8, area.width() / 12));
+        font.setPixelSize(qMax(6, w / 22));
+        font.setBold(true);
         painter.setFont(font);
         painter.setPen(Qt::black);
-        painter.drawText(QRect(0, area.height() / 3, area.width(), area.height() / 3),
-                         Qt::AlignCenter, QStringLiteral("Page %1").arg(i + 1));
-        font.setPixelSize(qMax(6, area.width() / 50));
+        painter.drawText(QRect(w * 6 / 100, h * 15 / 100, w * 88 / 100, h * 8 / 100),
+                         Qt::AlignLeft | Qt::AlignVCenter,
+                         QStringLiteral("%1. Pressing a transfer").arg(i + 1));
+        font.setBold(false);
+        font.setPixelSize(qMax(4, w / 48));
         painter.setFont(font);
-        for (int line = 0; line < 20; ++line)
-            painter.drawText(40, area.height() * 2 / 3 + line * font.pixelSize() * 3 / 2,
-                             QStringLiteral("Line %1 of the operating instructions, page %2.")
-                                 .arg(line + 1)
-                                 .arg(i + 1));
+        painter.drawText(QRect(w * 6 / 100, h * 26 / 100, w * 40 / 100, h * 70 / 100),
+                         Qt::TextWordWrap, text + QStringLiteral("\n\n") + text);
+        // The drawing: the press from the side, its platen and the item on the pad.
+        painter.setPen(QPen(Qt::darkGray, qMax(1, w / 200)));
+        const QRect figure(w * 56 / 100, h * 28 / 100, w * 38 / 100, h * 28 / 100);
+        painter.drawRect(figure);
+        painter.fillRect(QRect(figure.x() + figure.width() / 8, figure.y() + figure.height() / 4,
+                               figure.width() * 3 / 4, figure.height() / 8),
+                         pageColour(i).darker(150));
+        painter.drawEllipse(figure.center(), figure.width() / 10, figure.width() / 10);
+        painter.drawText(QRect(figure.x(), figure.bottom() + h / 100, figure.width(), h / 20),
+                         Qt::AlignHCenter, QStringLiteral("Figure %1: platen and pad").arg(i + 1));
     }
     return painter.end();
 }

@@ -21,6 +21,21 @@ bool helperGone(qint64 pid)
     return pid == 0 || !QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid));
 }
 
+// Opens a document and renders one page of it; a null image when either fails.
+QImage renderOne(const QString &file, int page, int width)
+{
+    PdfRenderClient client;
+    QSignalSpy opened(&client, &PdfRenderClient::opened);
+    QSignalSpy rendered(&client, &PdfRenderClient::rendered);
+    client.open(file);
+    if (!opened.wait(10000))
+        return {};
+    client.render(page, width);
+    if (!rendered.wait(10000))
+        return {};
+    return rendered.first().at(2).value<QImage>();
+}
+
 QColor pixel(const QImage &image, double x, double y)
 {
     return image.pixelColor(int(x * image.width()), int(y * image.height()));
@@ -42,6 +57,7 @@ private slots:
     void helperThatHangsOrLiesIsKilled_data();
     void helperThatHangsOrLiesIsKilled();
     void veryTallPageIsRenderedWithinThePixelLimit();
+    void missingHelperFailsTheDocument();
 
 private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
@@ -154,15 +170,9 @@ void TestPdfRender::hostileFilesEndInAFailure()
 void TestPdfRender::documentWithOnlyAnOwnerPasswordOpens()
 {
     QVERIFY(TestPdfs::writeEncrypted(path("owner-only.pdf"), QString()));
-    PdfRenderClient client;
-    QSignalSpy opened(&client, &PdfRenderClient::opened);
-    QSignalSpy rendered(&client, &PdfRenderClient::rendered);
-    client.open(path("owner-only.pdf"));
-    QVERIFY(opened.wait(10000));
-    client.render(1, 300);
-    QVERIFY(rendered.wait(10000));
-    QCOMPARE(pixel(rendered.first().at(2).value<QImage>(), 0.5, 0.1).rgb(),
-             TestPdfs::pageColour(1).rgb());
+    const QImage image = renderOne(path("owner-only.pdf"), 1, 300);
+    QVERIFY(!image.isNull());
+    QCOMPARE(pixel(image, 0.5, 0.1).rgb(), TestPdfs::pageColour(1).rgb());
 }
 
 void TestPdfRender::helperRunsWithinLimits()
@@ -222,16 +232,23 @@ void TestPdfRender::veryTallPageIsRenderedWithinThePixelLimit()
 {
     QVERIFY(TestPdfs::writeDocument(path("tall.pdf"), 1,
                                     QPageSize(QSizeF(20, 14000), QPageSize::Point)));
-    PdfRenderClient client;
-    QSignalSpy opened(&client, &PdfRenderClient::opened);
-    QSignalSpy rendered(&client, &PdfRenderClient::rendered);
-    client.open(path("tall.pdf"));
-    QVERIFY(opened.wait(10000));
-    client.render(0, 800);
-    QVERIFY(rendered.wait(10000));
-    const QImage image = rendered.first().at(2).value<QImage>();
+    const QImage image = renderOne(path("tall.pdf"), 0, 800);
+    QVERIFY(!image.isNull());
     QVERIFY(qint64(image.width()) * image.height() <= PdfProtocol::kMaxPixels);
     QVERIFY(qAbs(double(image.height()) / image.width() - 700.0) < 10.0);
+}
+
+// A panel installed without its helper reports the document, and does not wait.
+void TestPdfRender::missingHelperFailsTheDocument()
+{
+    qputenv("TAVRIO_PDF_HELPER", path("no-such-helper").toLocal8Bit());
+    PdfRenderClient client;
+    QSignalSpy failed(&client, &PdfRenderClient::failed);
+    client.open(path("three.pdf"));
+    QVERIFY(failed.wait(10000));
+    qputenv("TAVRIO_PDF_HELPER", TAVRIO_BINARY_DIR "/bin/tavrio-pdf");
+    QCOMPARE(failed.first().first().value<PdfRenderClient::Failure>(), PdfRenderClient::Unreadable);
+    QVERIFY(!client.isRunning());
 }
 
 QTEST_MAIN(TestPdfRender)
