@@ -162,6 +162,10 @@ void TestUsbPage::opensOnlyPdfDocuments()
     QTRY_COMPARE(g_openRequests.size(), 1);
     QVERIFY2(g_openRequests.first().endsWith(stick("manual.PDF")),
              qPrintable(g_openRequests.first()));
+    // The "document" is one byte: the viewer comes back with its message. Waited for here, so
+    // that it does not land in the next case.
+    QCOMPARE(message(), QString("无法打开此文件"));
+    closeMessage();
 }
 
 void TestUsbPage::stickShowsAfterRefresh()
