@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>请您确认是否删除该材质？</source>
-        <translation>Voulez-vous vraiment supprimer ce matériau ?</translation>
+        <translation>Voulez-vous vraiment supprimer ce matériau ?</translation>
     </message>
 </context>
 <context>
@@ -74,7 +74,7 @@
     <name>CloseDialog</name>
     <message>
         <source>Would you like to quit?</source>
-        <translation>Voulez-vous quitter ?</translation>
+        <translation>Voulez-vous quitter ?</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -159,14 +159,14 @@
     </message>
     <message>
         <source>请确认是否清空统计数据？</source>
-        <translation>Effacer les statistiques de production ?</translation>
+        <translation>Effacer les statistiques de production ?</translation>
     </message>
 </context>
 <context>
     <name>EditInformation</name>
     <message>
         <source>用户:</source>
-        <translation>Utilisateur :</translation>
+        <translation>Utilisateur :</translation>
     </message>
     <message>
         <source>删除用户</source>
@@ -174,7 +174,7 @@
     </message>
     <message>
         <source>请您确认是否删除该用户？</source>
-        <translation>Voulez-vous vraiment supprimer cet utilisateur ?</translation>
+        <translation>Voulez-vous vraiment supprimer cet utilisateur ?</translation>
     </message>
     <message>
         <source>重置参数</source>
@@ -186,7 +186,7 @@
     </message>
     <message>
         <source>创建日期:</source>
-        <translation>Créé le :</translation>
+        <translation>Créé le :</translation>
     </message>
     <message>
         <source>注销</source>
@@ -315,7 +315,7 @@
     </message>
     <message>
         <source>U盘空间不足，未写入任何文件</source>
-        <translation>La clé USB est pleine ; aucun fichier n'a été écrit</translation>
+        <translation>La clé USB est pleine ; aucun fichier n'a été écrit</translation>
     </message>
     <message>
         <source>U盘写保护，无法写入</source>
@@ -424,7 +424,7 @@
     </message>
     <message>
         <source>切换用户失败，密码错误，请重新输入。</source>
-        <translation>Échec du changement d'utilisateur : mot de passe incorrect. Veuillez réessayer.</translation>
+        <translation>Échec du changement d'utilisateur : mot de passe incorrect. Veuillez réessayer.</translation>
     </message>
 </context>
 <context>
@@ -451,7 +451,7 @@
     </message>
     <message>
         <source>当前材质名称已存在，是否覆盖？</source>
-        <translation>Un matériau de ce nom existe déjà. Le remplacer ?</translation>
+        <translation>Un matériau de ce nom existe déjà. Le remplacer ?</translation>
     </message>
 </context>
 <context>
@@ -542,18 +542,18 @@
     </message>
     <message>
         <source>参数文件中有损坏的内容。能读取的设置都已保留，其余设置恢复为默认值。损坏的文件已另存备份。</source>
-        <translation>Le fichier de paramètres contenait des entrées endommagées. Tous les paramètres lisibles ont été conservés ; les autres ont repris leur valeur par défaut. Une copie du fichier endommagé a été enregistrée.</translation>
+        <translation>Le fichier de paramètres contenait des entrées endommagées. Tous les paramètres lisibles ont été conservés ; les autres ont repris leur valeur par défaut. Une copie du fichier endommagé a été enregistrée.</translation>
     </message>
     <message>
         <source>存储空间已满或为只读，设置暂时无法保存。设备继续工作，可以保存时会自动保存。</source>
-        <translation>La mémoire est pleine ou en lecture seule : les paramètres ne peuvent pas être enregistrés pour l'instant. La presse continue de fonctionner et les enregistrera automatiquement dès que possible.</translation>
+        <translation>La mémoire est pleine ou en lecture seule : les paramètres ne peuvent pas être enregistrés pour l'instant. La presse continue de fonctionner et les enregistrera automatiquement dès que possible.</translation>
     </message>
 </context>
 <context>
     <name>OtherMachineMaterials</name>
     <message>
         <source>材质【(%1)】已存在，&lt;br&gt;是否修改参数？</source>
-        <translation>Le matériau (%1) existe déjà.&lt;br&gt;Modifier ses paramètres ?</translation>
+        <translation>Le matériau (%1) existe déjà.&lt;br&gt;Modifier ses paramètres ?</translation>
     </message>
     <message>
         <source>新建材质</source>
@@ -584,11 +584,11 @@
     </message>
     <message>
         <source>恢复出厂设置完成,请重新开机!</source>
-        <translation>Réglages d'usine rétablis. Veuillez redémarrer la machine !</translation>
+        <translation>Réglages d'usine rétablis. Veuillez redémarrer la machine !</translation>
     </message>
     <message>
         <source>以下用户恢复出厂设置失败:%1</source>
-        <translation>Impossible de rétablir les réglages d'usine pour ces utilisateurs : %1</translation>
+        <translation>Impossible de rétablir les réglages d'usine pour ces utilisateurs : %1</translation>
     </message>
     <message>
         <source>删除用户</source>
@@ -596,7 +596,7 @@
     </message>
     <message>
         <source>请您确认是否删除该用户？</source>
-        <translation>Voulez-vous vraiment supprimer cet utilisateur ?</translation>
+        <translation>Voulez-vous vraiment supprimer cet utilisateur ?</translation>
     </message>
     <message>
         <source>确认</source>
@@ -612,7 +612,7 @@
     </message>
     <message>
         <source>请您确认是否删除该材质？</source>
-        <translation>Voulez-vous vraiment supprimer ce matériau ?</translation>
+        <translation>Voulez-vous vraiment supprimer ce matériau ?</translation>
     </message>
     <message>
         <source>0.机器配置</source>
@@ -668,7 +668,7 @@
     </message>
     <message>
         <source>请确认是否切换语言？</source>
-        <translation>Voulez-vous changer de langue ?</translation>
+        <translation>Voulez-vous changer de langue ?</translation>
     </message>
 </context>
 <context>
@@ -747,23 +747,23 @@
     </message>
     <message>
         <source>目的路径异常！</source>
-        <translation>Dossier de destination invalide !</translation>
+        <translation>Dossier de destination invalide !</translation>
     </message>
     <message>
         <source>原路径异常！</source>
-        <translation>Dossier source invalide !</translation>
+        <translation>Dossier source invalide !</translation>
     </message>
     <message>
         <source>压缩包已损坏或不安全，未解压！</source>
-        <translation>L'archive est endommagée ou dangereuse et n'a pas été décompressée !</translation>
+        <translation>L'archive est endommagée ou dangereuse et n'a pas été décompressée !</translation>
     </message>
     <message>
         <source>压缩包不完整，只解压了其中完整的部分！</source>
-        <translation>L'archive est incomplète ; seule sa partie complète a été décompressée !</translation>
+        <translation>L'archive est incomplète ; seule sa partie complète a été décompressée !</translation>
     </message>
     <message>
         <source>部分文件未能解压！</source>
-        <translation>Certains fichiers n'ont pas pu être décompressés !</translation>
+        <translation>Certains fichiers n'ont pas pu être décompressés !</translation>
     </message>
 </context>
 <context>
@@ -788,7 +788,7 @@
     </message>
     <message>
         <source>文件为空,没有可显示的页面</source>
-        <translation>Le fichier est vide : il n'a aucune page à afficher.</translation>
+        <translation>Le fichier est vide : il n'a aucune page à afficher.</translation>
     </message>
     <message>
         <source>无法打开此文件</source>
@@ -870,7 +870,7 @@
     </message>
     <message>
         <source>请确认是否清空统计数据？</source>
-        <translation>Effacer les statistiques de production ?</translation>
+        <translation>Effacer les statistiques de production ?</translation>
     </message>
 </context>
 <context>
@@ -928,7 +928,7 @@
     </message>
     <message>
         <source>将删除全部用户及设置,确定恢复出厂设置吗？</source>
-        <translation>Tous les utilisateurs et réglages seront supprimés. Rétablir les réglages d'usine ?</translation>
+        <translation>Tous les utilisateurs et réglages seront supprimés. Rétablir les réglages d'usine ?</translation>
     </message>
 </context>
 <context>
@@ -972,11 +972,11 @@
     </message>
     <message>
         <source>语言包更新失败,请联系售后!</source>
-        <translation>Impossible de mettre à jour le pack de langues. Veuillez contacter le service après-vente !</translation>
+        <translation>Impossible de mettre à jour le pack de langues. Veuillez contacter le service après-vente !</translation>
     </message>
     <message>
         <source>语言包更新完成,请重新开机!</source>
-        <translation>Le pack de langues a été mis à jour. Veuillez redémarrer la machine !</translation>
+        <translation>Le pack de langues a été mis à jour. Veuillez redémarrer la machine !</translation>
     </message>
     <message>
         <source>日期时间设置成功</source>
@@ -984,7 +984,7 @@
     </message>
     <message>
         <source>语言包文件%1无效,语言包未更新!</source>
-        <translation>Le fichier %1 du pack de langues n'est pas valide. Le pack de langues n'a pas été mis à jour !</translation>
+        <translation>Le fichier %1 du pack de langues n'est pas valide. Le pack de langues n'a pas été mis à jour !</translation>
     </message>
     <message>
         <source>软件已更新到 %1</source>
@@ -1157,11 +1157,11 @@
     </message>
     <message>
         <source>设定:</source>
-        <translation>Consigne :</translation>
+        <translation>Consigne :</translation>
     </message>
     <message>
         <source>时间:</source>
-        <translation>Temps :</translation>
+        <translation>Temps :</translation>
     </message>
     <message>
         <source>分段计时</source>
@@ -1169,7 +1169,7 @@
     </message>
     <message>
         <source>删除第%1段预设时间?</source>
-        <translation>Supprimer le temps prédéfini du segment %1 ?</translation>
+        <translation>Supprimer le temps prédéfini du segment %1 ?</translation>
     </message>
 </context>
 <context>
@@ -1310,7 +1310,7 @@
     </message>
     <message>
         <source>请确认是否切换语言？</source>
-        <translation>Voulez-vous changer de langue ?</translation>
+        <translation>Voulez-vous changer de langue ?</translation>
     </message>
 </context>
 <context>
@@ -1352,23 +1352,23 @@
     <name>main</name>
     <message>
         <source>E01:温度控头故障,航空插头没插紧或探温棒损坏</source>
-        <translation>E01 : défaut de sonde de température – connecteur desserré ou sonde endommagée</translation>
+        <translation>E01 : défaut de sonde de température – connecteur desserré ou sonde endommagée</translation>
     </message>
     <message>
         <source>E02:发热板故障,开机后升温5分钟,温度变化没超过40℃/104°F</source>
-        <translation>E02 : défaut de plaque chauffante – après 5 minutes de chauffe, la température a augmenté de moins de 40℃/104°F</translation>
+        <translation>E02 : défaut de plaque chauffante – après 5 minutes de chauffe, la température a augmenté de moins de 40℃/104°F</translation>
     </message>
     <message>
         <source>E03:电磁铁故障,接线脱落或损坏</source>
-        <translation>E03 : défaut de l'électroaimant – câble desserré ou endommagé</translation>
+        <translation>E03 : défaut de l'électroaimant – câble desserré ou endommagé</translation>
     </message>
     <message>
         <source>E04:应变片故障,接线脱落或损坏</source>
-        <translation>E04 : défaut de la jauge de contrainte – câble desserré ou endommagé</translation>
+        <translation>E04 : défaut de la jauge de contrainte – câble desserré ou endommagé</translation>
     </message>
     <message>
         <source>E05:休眠状态,1小时无任何操作自动进入休眠并停止加热</source>
-        <translation>E05 : veille – aucune action pendant 1 heure, chauffe arrêtée</translation>
+        <translation>E05 : veille – aucune action pendant 1 heure, chauffe arrêtée</translation>
     </message>
     <message>
         <source>准备中</source>
@@ -1414,23 +1414,23 @@
     </message>
     <message>
         <source>E01:温度控头故障,航空插头没插紧或探温棒损坏</source>
-        <translation>E01 : défaut de sonde de température – connecteur desserré ou sonde endommagée</translation>
+        <translation>E01 : défaut de sonde de température – connecteur desserré ou sonde endommagée</translation>
     </message>
     <message>
         <source>E02:发热板故障,开机后升温5分钟,温度变化没超过40℃/104°F</source>
-        <translation>E02 : défaut de plaque chauffante – après 5 minutes de chauffe, la température a augmenté de moins de 40℃/104°F</translation>
+        <translation>E02 : défaut de plaque chauffante – après 5 minutes de chauffe, la température a augmenté de moins de 40℃/104°F</translation>
     </message>
     <message>
         <source>E03:电磁铁故障,接线脱落或损坏</source>
-        <translation>E03 : défaut de l'électroaimant – câble desserré ou endommagé</translation>
+        <translation>E03 : défaut de l'électroaimant – câble desserré ou endommagé</translation>
     </message>
     <message>
         <source>E04:应变片故障,接线脱落或损坏</source>
-        <translation>E04 : défaut de la jauge de contrainte – câble desserré ou endommagé</translation>
+        <translation>E04 : défaut de la jauge de contrainte – câble desserré ou endommagé</translation>
     </message>
     <message>
         <source>E05:休眠状态,1小时无任何操作自动进入休眠并停止加热</source>
-        <translation>E05 : veille – aucune action pendant 1 heure, chauffe arrêtée</translation>
+        <translation>E05 : veille – aucune action pendant 1 heure, chauffe arrêtée</translation>
     </message>
 </context>
 <context>

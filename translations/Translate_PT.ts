@@ -115,11 +115,11 @@
     </message>
     <message>
         <source>密码错误</source>
-        <translation>Senha incorreta</translation>
+        <translation>Palavra-passe incorreta</translation>
     </message>
     <message>
         <source>密码错误，请重新输入。</source>
-        <translation>Senha incorreta. Digite-a novamente.</translation>
+        <translation>Palavra-passe incorreta. Introduza-a novamente.</translation>
     </message>
     <message>
         <source>温度校正</source>
@@ -147,7 +147,7 @@
     </message>
     <message>
         <source>密码</source>
-        <translation>Senha</translation>
+        <translation>Palavra-passe</translation>
     </message>
     <message>
         <source>累计清零</source>
@@ -155,7 +155,7 @@
     </message>
     <message>
         <source>保存参数</source>
-        <translation>Salvar parâmetros</translation>
+        <translation>Guardar parâmetros</translation>
     </message>
     <message>
         <source>请确认是否清空统计数据？</source>
@@ -166,15 +166,15 @@
     <name>EditInformation</name>
     <message>
         <source>用户:</source>
-        <translation>Usuário:</translation>
+        <translation>Utilizador:</translation>
     </message>
     <message>
         <source>删除用户</source>
-        <translation>Excluir usuário</translation>
+        <translation>Eliminar utilizador</translation>
     </message>
     <message>
         <source>请您确认是否删除该用户？</source>
-        <translation>Deseja mesmo excluir este usuário?</translation>
+        <translation>Deseja mesmo eliminar este utilizador?</translation>
     </message>
     <message>
         <source>重置参数</source>
@@ -190,7 +190,7 @@
     </message>
     <message>
         <source>注销</source>
-        <translation>Excluir usuário</translation>
+        <translation>Eliminar utilizador</translation>
     </message>
     <message>
         <source>修改信息</source>
@@ -198,22 +198,22 @@
     </message>
     <message>
         <source>修改密码</source>
-        <translation>Alterar senha</translation>
+        <translation>Alterar palavra-passe</translation>
     </message>
 </context>
 <context>
     <name>EditPasswordKeyboard</name>
     <message>
         <source>输入密码</source>
-        <translation>Digite a senha</translation>
+        <translation>Introduza a palavra-passe</translation>
     </message>
     <message>
         <source>切换用户失败</source>
-        <translation>Falha ao trocar de usuário</translation>
+        <translation>Falha ao mudar de utilizador</translation>
     </message>
     <message>
         <source>密码错误，请重新输入。</source>
-        <translation>Senha incorreta. Tente novamente.</translation>
+        <translation>Palavra-passe incorreta. Tente novamente.</translation>
     </message>
 </context>
 <context>
@@ -239,7 +239,7 @@
     </message>
     <message>
         <source>用户</source>
-        <translation>Usuários</translation>
+        <translation>Utilizadores</translation>
     </message>
     <message>
         <source>材质</source>
@@ -366,7 +366,7 @@
     </message>
     <message>
         <source>用户</source>
-        <translation>Usuários</translation>
+        <translation>Utilizadores</translation>
     </message>
     <message>
         <source>设定温度</source>
@@ -416,15 +416,15 @@
     <name>LoginPasswordKeyboard</name>
     <message>
         <source>输入密码</source>
-        <translation>Digite a senha</translation>
+        <translation>Introduza a palavra-passe</translation>
     </message>
     <message>
         <source>切换用户失败</source>
-        <translation>Falha ao trocar de usuário</translation>
+        <translation>Falha ao mudar de utilizador</translation>
     </message>
     <message>
         <source>切换用户失败，密码错误，请重新输入。</source>
-        <translation>Falha ao trocar de usuário: senha incorreta. Tente novamente.</translation>
+        <translation>Falha ao mudar de utilizador: palavra-passe incorreta. Tente novamente.</translation>
     </message>
 </context>
 <context>
@@ -469,23 +469,23 @@
     <name>ModifyNameKeyboard</name>
     <message>
         <source>新用户名</source>
-        <translation>Novo nome de usuário</translation>
+        <translation>Novo nome de utilizador</translation>
     </message>
     <message>
         <source>用户名错误</source>
-        <translation>Nome de usuário inválido</translation>
+        <translation>Nome de utilizador inválido</translation>
     </message>
     <message>
         <source>用户名不能为空</source>
-        <translation>O nome de usuário não pode estar vazio</translation>
+        <translation>O nome de utilizador não pode estar vazio</translation>
     </message>
     <message>
         <source>用户名称重复</source>
-        <translation>Nome de usuário já existe</translation>
+        <translation>Nome de utilizador já existe</translation>
     </message>
     <message>
         <source>当前用户名称已存在，请重新输入</source>
-        <translation>Já existe um usuário com este nome. Digite outro nome.</translation>
+        <translation>Já existe um utilizador com este nome. Introduza outro nome.</translation>
     </message>
     <message>
         <source>修改用户失败</source>
@@ -493,22 +493,22 @@
     </message>
     <message>
         <source>用户名称未能修改，请重试</source>
-        <translation>Não foi possível renomear o usuário. Tente novamente.</translation>
+        <translation>Não foi possível renomear o utilizador. Tente novamente.</translation>
     </message>
 </context>
 <context>
     <name>ModifyPasswordKeyboard</name>
     <message>
         <source>新密码</source>
-        <translation>Nova senha</translation>
+        <translation>Nova palavra-passe</translation>
     </message>
     <message>
         <source>修改密码错误</source>
-        <translation>Senha não alterada</translation>
+        <translation>Palavra-passe não alterada</translation>
     </message>
     <message>
         <source>密码不能为空</source>
-        <translation>A senha não pode estar vazia</translation>
+        <translation>A palavra-passe não pode estar vazia</translation>
     </message>
 </context>
 <context>
@@ -534,19 +534,19 @@
     <name>OperatorNotices</name>
     <message>
         <source>参数文件已损坏</source>
-        <translation>Arquivo de configurações danificado</translation>
+        <translation>Ficheiro de definições danificado</translation>
     </message>
     <message>
         <source>无法保存数据</source>
-        <translation>Não é possível salvar os dados</translation>
+        <translation>Não é possível guardar os dados</translation>
     </message>
     <message>
         <source>参数文件中有损坏的内容。能读取的设置都已保留，其余设置恢复为默认值。损坏的文件已另存备份。</source>
-        <translation>O arquivo de configurações continha entradas danificadas. Todas as configurações legíveis foram mantidas; as demais voltaram aos valores padrão. Uma cópia do arquivo danificado foi salva.</translation>
+        <translation>O ficheiro de definições continha entradas danificadas. Todas as definições legíveis foram mantidas; as demais voltaram aos valores predefinidos. Uma cópia do ficheiro danificado foi guardada.</translation>
     </message>
     <message>
         <source>存储空间已满或为只读，设置暂时无法保存。设备继续工作，可以保存时会自动保存。</source>
-        <translation>O armazenamento está cheio ou somente leitura, por isso as configurações não podem ser salvas por enquanto. A prensa continua funcionando e as salvará automaticamente assim que for possível.</translation>
+        <translation>O armazenamento está cheio ou só de leitura, por isso as definições não podem ser guardadas por enquanto. A prensa continua a funcionar e as guardará automaticamente assim que for possível.</translation>
     </message>
 </context>
 <context>
@@ -755,11 +755,11 @@
     </message>
     <message>
         <source>压缩包已损坏或不安全，未解压！</source>
-        <translation>O arquivo está danificado ou não é seguro e não foi descompactado!</translation>
+        <translation>O ficheiro está danificado ou não é seguro e não foi descompactado!</translation>
     </message>
     <message>
         <source>压缩包不完整，只解压了其中完整的部分！</source>
-        <translation>O arquivo está incompleto; só a parte completa foi descompactada!</translation>
+        <translation>O ficheiro está incompleto; só a parte completa foi descompactada!</translation>
     </message>
     <message>
         <source>部分文件未能解压！</source>
@@ -777,22 +777,22 @@
     <name>PasswordKeyboard</name>
     <message>
         <source>创建密码</source>
-        <translation>Criar senha</translation>
+        <translation>Criar palavra-passe</translation>
     </message>
 </context>
 <context>
     <name>PdfViewer</name>
     <message>
         <source>文件已加密,无法打开</source>
-        <translation>O arquivo está criptografado e não pode ser aberto.</translation>
+        <translation>O ficheiro está encriptado e não pode ser aberto.</translation>
     </message>
     <message>
         <source>文件为空,没有可显示的页面</source>
-        <translation>O arquivo está vazio: não tem nenhuma página.</translation>
+        <translation>O ficheiro está vazio: não tem nenhuma página.</translation>
     </message>
     <message>
         <source>无法打开此文件</source>
-        <translation>Não é possível abrir este arquivo.</translation>
+        <translation>Não é possível abrir este ficheiro.</translation>
     </message>
     <message>
         <source>正在打开</source>
@@ -1098,30 +1098,30 @@
     <name>UserInformation</name>
     <message>
         <source>用户</source>
-        <translation>Usuários</translation>
+        <translation>Utilizadores</translation>
     </message>
 </context>
 <context>
     <name>UserNameKeyboard</name>
     <message>
         <source>用户名称</source>
-        <translation>Nome de usuário</translation>
+        <translation>Nome de utilizador</translation>
     </message>
     <message>
         <source>用户名错误</source>
-        <translation>Nome de usuário inválido</translation>
+        <translation>Nome de utilizador inválido</translation>
     </message>
     <message>
         <source>用户名不能为空</source>
-        <translation>O nome de usuário não pode estar vazio</translation>
+        <translation>O nome de utilizador não pode estar vazio</translation>
     </message>
     <message>
         <source>用户名称重复</source>
-        <translation>Nome de usuário já existe</translation>
+        <translation>Nome de utilizador já existe</translation>
     </message>
     <message>
         <source>当前用户名称已存在，请重新输入</source>
-        <translation>Já existe um usuário com este nome. Digite outro nome.</translation>
+        <translation>Já existe um utilizador com este nome. Introduza outro nome.</translation>
     </message>
 </context>
 <context>
@@ -1153,7 +1153,7 @@
     <name>VevOdaraWork</name>
     <message>
         <source>删除倒计时</source>
-        <translation>Excluir contagem</translation>
+        <translation>Eliminar contagem</translation>
     </message>
     <message>
         <source>设定:</source>
@@ -1210,7 +1210,7 @@
     <name>beepsetting</name>
     <message>
         <source>蜂鸣设置</source>
-        <translation>Configurações do bipe</translation>
+        <translation>Definições do bipe</translation>
     </message>
     <message>
         <source>启用按键蜂鸣</source>
@@ -1225,7 +1225,7 @@
     <name>brightSetting</name>
     <message>
         <source>亮度调节</source>
-        <translation>Brilho da tela</translation>
+        <translation>Brilho do ecrã</translation>
     </message>
     <message>
         <source>亮度</source>
@@ -1260,7 +1260,7 @@
     </message>
     <message>
         <source>保存参数</source>
-        <translation>Salvar parâmetros</translation>
+        <translation>Guardar parâmetros</translation>
     </message>
 </context>
 <context>
