@@ -185,4 +185,28 @@ TestWindow {
         id: spyComponent
         SignalSpy {}
     }
+
+    TestCase {
+        name: "TileCaption"
+        when: windowShown
+
+        // A long name keeps a legible size: it takes a second line, broken inside a word that
+        // has no blank, and is cut with an ellipsis only when two lines are not enough.
+        function test_long_names_data() {
+            return [
+                { "tag": "short", "name": "Mug", "lines": 1, "cut": false },
+                { "tag": "one long word", "name": "Tshirt_white_cotton_large_front", "lines": 2, "cut": false },
+                { "tag": "longer than two lines", "name": "Tshirt_white_cotton_large_front_and_back_with_long_sleeves", "lines": 2, "cut": true }
+            ];
+        }
+        function test_long_names(data) {
+            var tile = createTemporaryObject(tileComponent, root, { "tag": data.name, "font_pSize": 14 });
+            var caption = tile.lbname;
+            compare(caption.lineCount, data.lines);
+            compare(caption.truncated, data.cut);
+            // Not shrunk below the smallest text size (14 pt, 96 dpi): each line is that high.
+            verify(caption.contentHeight >= data.lines * 14 * 96 / 72, "line height " + caption.contentHeight / data.lines);
+            verify(caption.contentHeight <= caption.height + 2);
+        }
+    }
 }

@@ -100,11 +100,22 @@ Rectangle {
         color: backArea.pressed ? Theme.keyFillPressed : Theme.keyFill
         border.color: Theme.accent
         border.width: 2 * dShowRatio_W
+        // Beside the arrow the label keeps its size; where the key is too narrow for both (the
+        // rename page's key in German), the label alone says what the key does.
+        TextMetrics {
+            id: backLabel
+            font.family: localFont.name
+            font.pixelSize: 22 * root.s
+            text: qsTr("返回")
+        }
+        readonly property real labelRoom: width - 36 * root.s - 22 * root.s
+        readonly property bool labelOnly: backLabel.width > labelRoom
         Row {
             anchors.centerIn: parent
             spacing: 6 * root.s
             Image {
                 objectName: "keyboardBackArrow"
+                visible: !backKey.labelOnly
                 width: 36 * root.s
                 height: width
                 anchors.verticalCenter: parent.verticalCenter
@@ -114,7 +125,7 @@ Rectangle {
             }
             Text {
                 objectName: "keyboardBackText"
-                width: Math.min(implicitWidth, backKey.width - 36 * root.s - 22 * root.s)
+                width: Math.min(implicitWidth, backKey.labelOnly ? backKey.width - 16 * root.s : backKey.labelRoom)
                 height: backKey.height
                 anchors.verticalCenter: parent.verticalCenter
                 verticalAlignment: Text.AlignVCenter

@@ -89,6 +89,8 @@ QtObject {
     readonly property real bodySize: 20 // slider captions, message texts
     readonly property real labelSize: 14 // check boxes, fields and buttons of panel pages
     readonly property real tileSize: 14 // tile captions of the application menu
+    // No text shrinks below this to fit its room: it wraps or is cut instead.
+    readonly property real smallestTextSize: 14
 
     // The work screen keeps to six sizes and weights: it is what every start shows first, and
     // each size, bold or regular, is a font the panel prepares before that first frame.

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import ".."
 import "keyclick.js" as KeyClick
 
 // The icon tile with a caption shared by VButton_Icon_Text and VButton_Icon_Text_RM.
@@ -85,12 +86,18 @@ Rectangle {
         Text {
             id: caption
             width: captionColumn.width
-            height: root.font_pSize * 3.4
+            // Room for two lines in either font.
+            height: root.font_pSize * 4.2
             text: root.showsChecked ? root.tag_checked : root.tag
             color: root.showsChecked ? root.tag_checked_color : root.tag_normal_color
-            wrapMode: Text.WordWrap
+            // A long name (an operator's "Tshirt_white_cotton_large_front") shrinks no further
+            // than the smallest text size of the panel, then takes a second line, broken inside
+            // a word where it has no blank, and only then is cut with an ellipsis.
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+            maximumLineCount: 2
+            elide: Text.ElideRight
             fontSizeMode: Text.Fit
-            minimumPointSize: Math.max(1, root.font_pSize * 0.6)
+            minimumPointSize: Math.max(1, Math.min(root.font_pSize, Theme.smallestTextSize * dShowRatio_Min))
             horizontalAlignment: root.tag_posi_type === 0 ? Text.AlignHCenter : Text.AlignLeft
             verticalAlignment: root.captionVerticalAlignment
             font.family: localFont.name

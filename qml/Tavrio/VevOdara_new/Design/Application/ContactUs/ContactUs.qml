@@ -26,7 +26,9 @@ ListFrame {
             tag_width: 0
             value_color: Theme.text
             text_size: 25 * dShowRatio_Min
-            value: qsTr("请立即联系离您最近的授权经销商，或者发送电子邮件至") + " " + serviceMail + " " + qsTr("与我们联系，以获取进一步的帮助。")
+            // The last word of a Chinese sentence ("帮助。") is joined so that it never breaks
+            // across the lines; other languages end otherwise and are left as they are.
+            value: (qsTr("请立即联系离您最近的授权经销商，或者发送电子邮件至") + " " + serviceMail + " " + qsTr("与我们联系，以获取进一步的帮助。")).replace(/(\S)(\S)。$/, "$1\u2060$2。")
         }
     }
 }
