@@ -14,7 +14,7 @@ BaseParameter::BaseParameter(QObject *parent) : QObject(parent)
 {
     m_saveTimer.setSingleShot(true);
     m_saveTimer.setInterval(kSaveDelayMs);
-    connect(&m_saveTimer, &QTimer::timeout, this, [this] { save(); });
+    connect(&m_saveTimer, &QTimer::timeout, this, [this] { writeBehind(); });
 }
 
 BaseParameter::~BaseParameter()
@@ -137,7 +137,7 @@ void BaseParameter::scheduleSave()
         m_saveTimer.start();
 }
 
-bool BaseParameter::save()
+bool BaseParameter::writeBehind()
 {
     m_saveTimer.stop();
     if (!m_dirty || m_folder.isEmpty())
@@ -148,11 +148,27 @@ bool BaseParameter::save()
         for (auto v = t->cbegin(); v != t->cend(); ++v)
             all.insert(general ? v.key() : t.key() + '/' + v.key(), v.value());
     }
-    if (!Ini::replaceAll(file_path(), all)) {
+    // Handed to the storage thread: the file helper keeps the newest whole table until it is
+    // written, and tries again with the next change when the storage refused it.
+    m_dirty = false;
+    if (!Ini::replaceAllBehind(file_path(), all)) {
         qWarning() << "parameter store could not be written:" << file_path();
         return false;
     }
-    m_dirty = false;
+    return true;
+}
+
+bool BaseParameter::save()
+{
+    const QString path = file_path();
+    writeBehind();
+    // Every file's changes, not only this one's: whoever saves is about to hand the files on
+    // (a restart, the end of the program, a pack).
+    Ini::flush();
+    if (!path.isEmpty() && !Ini::isWritten(path)) {
+        qWarning() << "parameter store could not be written:" << path;
+        return false;
+    }
     return true;
 }
 

@@ -7,15 +7,15 @@
 #include <QVariant>
 
 // The global parameter store: named text values in tables, table "General" shared by every
-// module and screen at once. It lives in memory and is written to "<folder>/global.ini" shortly
-// after a change (within a second) and whenever the program leaves in order, so a flurry of
-// writes from a screen costs one file write.
+// module and screen at once. It lives in memory and is handed to the storage thread for
+// "<folder>/global.ini" right after a change (the changes of one event in one go), and saved
+// whenever the program leaves in order.
 class BaseParameter : public QObject
 {
     Q_OBJECT
 public:
     static constexpr const char *kGeneral = "General";
-    static constexpr int kSaveDelayMs = 250;
+    static constexpr int kSaveDelayMs = 10;
 
     explicit BaseParameter(QObject *parent = nullptr);
     ~BaseParameter() override;
@@ -35,7 +35,8 @@ public:
     void set_table_para(const QString &table, const QString &name, const QString &value);
     bool contains(const QString &name, const QString &table = QString::fromLatin1(kGeneral)) const;
 
-    // Writes pending changes now; returns false when the file could not be written.
+    // Writes pending changes now and waits until every file's changes are on the disk; returns
+    // false when this store's file could not be written.
     Q_INVOKABLE bool save();
     bool has_unsaved_changes() const { return m_dirty; }
     // Where the store found damaged at its last opening was kept as found; empty when it was
@@ -51,6 +52,8 @@ signals:
 private:
     void load();
     void scheduleSave();
+    // Hands the table to the storage thread without waiting.
+    bool writeBehind();
     void keepDamagedCopy(const QString &path);
 
     QString m_folder;

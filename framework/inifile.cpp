@@ -1,16 +1,25 @@
 #include "inifile.h"
 
+#include "storageworker.h"
+
+#include <QAtomicInt>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QSettings>
 #include <QStringList>
 #include <QTemporaryFile>
+#include <QThread>
 
 #include <cstdio>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,9 +35,31 @@ bool ensureFolder(const QString &file)
     return QDir().mkpath(folder);
 }
 
+QAtomicInt g_eventThreadSyncs;
+
+// Counts the syncs that held up the event loop's thread.
+void countSync()
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    if (app && QThread::currentThread() == app->thread())
+        g_eventThreadSyncs.fetchAndAddRelaxed(1);
+}
+
+bool syncFile(const QString &path)
+{
+    countSync();
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
 // The rename is only durable once the folder entry itself is on the disk.
 void syncFolder(const QString &folder)
 {
+    countSync();
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
     if (fd >= 0) {
         ::fsync(fd);
@@ -150,70 +181,12 @@ bool readsWhole(const QString &file, QByteArray *kept)
 }
 } // namespace
 
-namespace Ini {
+namespace {
 
-QString text(const QVariant &value)
-{
-    if (value.type() == QVariant::StringList)
-        return value.toStringList().join(QLatin1Char(','));
-    return value.toString();
-}
+bool replaceFile(const QString &file, const QMap<QString, QString> &values);
 
-QString read(const QString &file, const QString &key, const QString &defaultValue)
-{
-    if (!QFileInfo(file).isFile())
-        return defaultValue;
-    QByteArray kept;
-    if (!readsWhole(file, &kept))
-        return salvage(kept).value(key, defaultValue);
-    QSettings settings(file, QSettings::IniFormat);
-    prepare(settings);
-    if (settings.status() != QSettings::NoError)
-        return readAll(file).value(key, defaultValue);
-    const QVariant value = settings.value(key);
-    return value.isValid() ? text(value) : defaultValue;
-}
-
-bool contains(const QString &file, const QString &key)
-{
-    if (!QFileInfo(file).isFile())
-        return false;
-    QByteArray kept;
-    if (!readsWhole(file, &kept))
-        return salvage(kept).contains(key);
-    QSettings settings(file, QSettings::IniFormat);
-    prepare(settings);
-    if (settings.status() != QSettings::NoError)
-        return readAll(file).contains(key);
-    return settings.contains(key);
-}
-
-bool write(const QString &file, const QString &key, const QString &value)
-{
-    QMap<QString, QString> one;
-    one.insert(key, value);
-    return write(file, one);
-}
-
-bool write(const QString &file, const QMap<QString, QString> &values)
-{
-    // Whatever of the old file can be read is kept; the new values go on top. A sound file that
-    // already holds every value is left as it is: no rewrite, no folder sync (the screens set
-    // values such as a material's count index at every start).
-    bool ok = false;
-    QMap<QString, QString> all = readAll(file, &ok);
-    bool changed = !ok;
-    for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        auto old = all.find(it.key());
-        if (old == all.end() || old.value() != it.value()) {
-            all.insert(it.key(), it.value());
-            changed = true;
-        }
-    }
-    return changed ? replaceAll(file, all) : true;
-}
-
-QMap<QString, QString> readAll(const QString &file, bool *ok)
+// Reads as the settings reader would, whatever is waiting to be written left aside.
+QMap<QString, QString> readAllOnDisk(const QString &file, bool *ok)
 {
     QMap<QString, QString> values;
     if (!QFileInfo(file).isFile()) {
@@ -236,16 +209,280 @@ QMap<QString, QString> readAll(const QString &file, bool *ok)
     return salvaged.isEmpty() ? keysOf(settings) : salvaged;
 }
 
-namespace {
-bool replaceFile(const QString &file, const QMap<QString, QString> &values);
+// Whatever of the old file can be read is kept; the new values go on top. A sound file that
+// already holds every value is left as it is: no rewrite, no sync (the screens set values such
+// as a material's count index at every start).
+bool writeNow(const QString &file, const QMap<QString, QString> &values, bool replace)
+{
+    if (replace)
+        return replaceFile(file, values);
+    bool ok = false;
+    QMap<QString, QString> all = readAllOnDisk(file, &ok);
+    bool changed = !ok;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        auto old = all.find(it.key());
+        if (old == all.end() || old.value() != it.value()) {
+            all.insert(it.key(), it.value());
+            changed = true;
+        }
+    }
+    return changed ? replaceFile(file, all) : true;
+}
+
+// Changes of a file not yet on the disk. The main thread records them here and returns; the
+// storage thread writes them, in order, and drops them once written. Readers look here first,
+// so they see every change at once. Changes the disk refused stay here: the panel runs on from
+// memory, and the next change of the file tries again.
+struct Pending
+{
+    QMap<QString, QString> values;
+    bool replace = false; // values is the whole file
+    quint64 generation = 0;
+    bool queued = false; // a write of the file waits on the storage thread
+};
+
+struct PendingWrites
+{
+    QMutex mutex;
+    QHash<QString, Pending> files;
+};
+
+PendingWrites &pending()
+{
+    static PendingWrites writes;
+    return writes;
+}
+
+QString keyOf(const QString &file)
+{
+    return QDir::cleanPath(QFileInfo(file).absoluteFilePath());
+}
+
+// Writes go to the storage thread from the thread of the event loop; without one (tools,
+// start-up code before the application exists) they are written at once.
+bool writesBehind()
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+bool writeQueued(const QString &key)
+{
+    PendingWrites &writes = pending();
+    Pending taken;
+    {
+        QMutexLocker lock(&writes.mutex);
+        auto it = writes.files.find(key);
+        if (it == writes.files.end())
+            return true;
+        it->queued = false;
+        taken = *it;
+    }
+    const bool ok = writeNow(key, taken.values, taken.replace);
+    {
+        QMutexLocker lock(&writes.mutex);
+        auto it = writes.files.find(key);
+        if (ok && it != writes.files.end() && it->generation == taken.generation)
+            writes.files.erase(it);
+    }
+    if (!ok)
+        qWarning().noquote() << "could not write" << key;
+    return ok;
+}
+
+bool writeBehind(const QString &file, const QMap<QString, QString> &values, bool replace)
+{
+    const QString key = keyOf(file);
+    PendingWrites &writes = pending();
+    bool post = false;
+    {
+        QMutexLocker lock(&writes.mutex);
+        Pending &entry = writes.files[key];
+        if (replace) {
+            entry.values = values;
+            entry.replace = true;
+        } else {
+            for (auto it = values.cbegin(); it != values.cend(); ++it)
+                entry.values.insert(it.key(), it.value());
+        }
+        ++entry.generation;
+        post = !entry.queued;
+        entry.queued = true;
+    }
+    if (post) {
+        auto ok = std::make_shared<bool>(true);
+        StorageWorker::instance().post([key, ok] { *ok = writeQueued(key); },
+                                       IniWriteWatch::instance(),
+                                       [ok] { IniWriteWatch::instance()->report(*ok); });
+    }
+    // As good as the last write: a full or read-only storage is announced by the watch.
+    return IniWriteWatch::instance()->writable();
+}
+
+// What waits to be written for file: false when nothing does.
+bool pendingOf(const QString &file, Pending *out)
+{
+    PendingWrites &writes = pending();
+    QMutexLocker lock(&writes.mutex);
+    if (writes.files.isEmpty())
+        return false;
+    const auto it = writes.files.constFind(keyOf(file));
+    if (it == writes.files.cend())
+        return false;
+    *out = *it;
+    return true;
+}
+
+} // namespace
+
+namespace Ini {
+
+QString text(const QVariant &value)
+{
+    if (value.type() == QVariant::StringList)
+        return value.toStringList().join(QLatin1Char(','));
+    return value.toString();
+}
+
+QString read(const QString &file, const QString &key, const QString &defaultValue)
+{
+    Pending waiting;
+    if (pendingOf(file, &waiting)) {
+        const auto it = waiting.values.constFind(key);
+        if (it != waiting.values.cend())
+            return *it;
+        if (waiting.replace)
+            return defaultValue;
+    }
+    if (!QFileInfo(file).isFile())
+        return defaultValue;
+    QByteArray kept;
+    if (!readsWhole(file, &kept))
+        return salvage(kept).value(key, defaultValue);
+    QSettings settings(file, QSettings::IniFormat);
+    prepare(settings);
+    if (settings.status() != QSettings::NoError)
+        return readAllOnDisk(file, nullptr).value(key, defaultValue);
+    const QVariant value = settings.value(key);
+    return value.isValid() ? text(value) : defaultValue;
+}
+
+bool contains(const QString &file, const QString &key)
+{
+    Pending waiting;
+    if (pendingOf(file, &waiting)) {
+        if (waiting.values.contains(key))
+            return true;
+        if (waiting.replace)
+            return false;
+    }
+    if (!QFileInfo(file).isFile())
+        return false;
+    QByteArray kept;
+    if (!readsWhole(file, &kept))
+        return salvage(kept).contains(key);
+    QSettings settings(file, QSettings::IniFormat);
+    prepare(settings);
+    if (settings.status() != QSettings::NoError)
+        return readAllOnDisk(file, nullptr).contains(key);
+    return settings.contains(key);
+}
+
+bool write(const QString &file, const QString &key, const QString &value)
+{
+    QMap<QString, QString> one;
+    one.insert(key, value);
+    return write(file, one);
+}
+
+bool write(const QString &file, const QMap<QString, QString> &values)
+{
+    // Changes of a file that holds something go behind; a file is made (or filled for the first
+    // time) at once, so that whoever lists the folder next finds it whole.
+    Pending waiting;
+    const bool waits = pendingOf(file, &waiting);
+    if (writesBehind() && (waits || QFileInfo(file).size() > 0))
+        return writeBehind(file, values, false);
+    if (waits) // what waits was changed before: it goes first
+        flush();
+    const bool ok = writeNow(file, values, false);
+    IniWriteWatch::instance()->report(ok);
+    return ok;
+}
+
+QMap<QString, QString> readAll(const QString &file, bool *ok)
+{
+    Pending waiting;
+    if (!pendingOf(file, &waiting))
+        return readAllOnDisk(file, ok);
+    if (waiting.replace) {
+        if (ok)
+            *ok = true;
+        return waiting.values;
+    }
+    bool sound = false;
+    QMap<QString, QString> all = readAllOnDisk(file, &sound);
+    for (auto it = waiting.values.cbegin(); it != waiting.values.cend(); ++it)
+        all.insert(it.key(), it.value());
+    // The waiting write replaces a damaged file by a sound one.
+    if (ok)
+        *ok = true;
+    return all;
 }
 
 bool replaceAll(const QString &file, const QMap<QString, QString> &values)
 {
+    Pending waiting;
+    if (pendingOf(file, &waiting))
+        flush();
     const bool ok = replaceFile(file, values);
     IniWriteWatch::instance()->report(ok);
     return ok;
 }
+
+bool replaceAllBehind(const QString &file, const QMap<QString, QString> &values)
+{
+    if (writesBehind())
+        return writeBehind(file, values, true);
+    return replaceAll(file, values);
+}
+
+bool flush(int timeoutMs)
+{
+    QStringList again;
+    {
+        QMutexLocker lock(&pending().mutex);
+        if (pending().files.isEmpty())
+            return true;
+        // Changes the storage refused before are tried again.
+        for (auto it = pending().files.begin(); it != pending().files.end(); ++it) {
+            if (!it->queued) {
+                it->queued = true;
+                again << it.key();
+            }
+        }
+    }
+    for (const QString &key : again)
+        StorageWorker::instance().post([key] { writeQueued(key); });
+    if (!StorageWorker::instance().flush(timeoutMs))
+        return false;
+    PendingWrites &writes = pending();
+    QMutexLocker lock(&writes.mutex);
+    return writes.files.isEmpty();
+}
+
+int syncsOnEventThread()
+{
+    return g_eventThreadSyncs.loadAcquire();
+}
+
+bool isWritten(const QString &file)
+{
+    Pending waiting;
+    return !pendingOf(file, &waiting);
+}
+
+} // namespace Ini
 
 namespace {
 bool replaceFile(const QString &file, const QMap<QString, QString> &values)
@@ -281,6 +518,12 @@ bool replaceFile(const QString &file, const QMap<QString, QString> &values)
         if (!empty.open(QIODevice::WriteOnly))
             return false;
     }
+    // The new text must be on the disk before its name is: renamed first, a power cut could
+    // leave the name pointing at an empty file.
+    if (!syncFile(temporary)) {
+        QFile::remove(temporary);
+        return false;
+    }
     dateAfter(file, temporary);
     if (::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(file).constData()) !=
         0) {
@@ -292,7 +535,6 @@ bool replaceFile(const QString &file, const QMap<QString, QString> &values)
 }
 
 } // namespace
-} // namespace Ini
 
 IniWriteWatch *IniWriteWatch::instance()
 {

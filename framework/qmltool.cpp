@@ -2,6 +2,7 @@
 
 #include "basemodule.h"
 #include "board.h"
+#include "inifile.h"
 #include "paths.h"
 
 #include <QDebug>
@@ -61,6 +62,8 @@ QStringList QmlTool::get_all_dirs(const QString &path) const
 
 bool QmlTool::copy_file(const QString &file, const QString &folder) const
 {
+    // The files as they stand, and nothing still on its way lands on the copy afterwards.
+    Ini::flush();
     const QFileInfo source(file);
     if (!source.isFile())
         return false;
@@ -74,6 +77,7 @@ bool QmlTool::copy_file(const QString &file, const QString &folder) const
 
 bool QmlTool::delete_file(const QString &file) const
 {
+    Ini::flush();
     const QFileInfo info(file);
     return info.isFile() && QFile::remove(file);
 }

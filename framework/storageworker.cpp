@@ -22,6 +22,9 @@ struct StorageWorker::Private : public QThread
     QWaitCondition wake;    // a job was posted, or the thread is to stop
     QWaitCondition drained; // the queue ran empty
     QQueue<Entry> queue;
+    // A slow storage stood in for by tests (TAVRIO_STORAGE_DELAY_MS): each job waits this long
+    // on this thread before it runs.
+    int delayMs = qEnvironmentVariableIntValue("TAVRIO_STORAGE_DELAY_MS");
     bool busy = false;
     bool stopping = false;
 
@@ -36,6 +39,8 @@ struct StorageWorker::Private : public QThread
             Entry entry = queue.dequeue();
             busy = true;
             lock.unlock();
+            if (delayMs > 0)
+                QThread::msleep(static_cast<unsigned long>(delayMs));
             entry.job();
             if (entry.then && QCoreApplication::instance()) {
                 const Job then = entry.then;

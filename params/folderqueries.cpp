@@ -1,6 +1,8 @@
 #include "folderqueries.h"
 #include "paramlog.h"
 
+#include "inifile.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -230,6 +232,8 @@ bool DataDeleter::deleteFile(const QString &strPath) const
                               << strPath;
         return false;
     }
+    // A change still on its way to a file in there would bring it back.
+    Ini::flush();
     const QFileInfo resolved(target);
     if (resolved.isDir() && !resolved.isSymLink()) {
         QDir(target).removeRecursively();
@@ -251,6 +255,7 @@ bool DataDeleter::clearDir(const QString &path) const
                               << path;
         return false;
     }
+    Ini::flush();
     return clearResolved(target);
 }
 

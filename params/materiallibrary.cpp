@@ -151,6 +151,8 @@ bool MaterialLibrary::modifyUser(const QString &user, const QString &newUser)
     } else if (!QFileInfo(userFolder(user)).isDir()) {
         result = true;
     } else {
+        // Changes still on their way into the old folder must land before it moves.
+        Ini::flush();
         result = !QFileInfo::exists(userFolder(newUser)) &&
                  QDir().rename(userFolder(user), userFolder(newUser));
     }
@@ -190,6 +192,7 @@ bool MaterialLibrary::modifySelfmaterial(const QString &path, const QString &new
         m_deleter.permitted(path).isEmpty()) {
         qCWarning(lcParamMge) << "refused self-material rename" << path << newPath;
     } else if (from.isFile() && !to.exists()) {
+        Ini::flush();
         result = QFile::rename(path, newPath);
     }
     openPermissions();

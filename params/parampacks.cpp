@@ -442,6 +442,8 @@ void ParamPacks::getFileFromArm()
 Archive::Result ParamPacks::compression_file_my(const QString &srcPath, const QString &destPath,
                                                 const QString &strSuffix)
 {
+    // The archive takes the files as they are on the disk.
+    Ini::flush();
     Archive archive;
     QObject::connect(&archive, &Archive::logLine,
                      [this](const QString &line) { m_ctx.module.vlog(line); });
@@ -453,6 +455,8 @@ Archive::Result ParamPacks::compression_file_my(const QString &srcPath, const QS
 Archive::Result ParamPacks::decompression_file_my(const QString &srcPathAndName,
                                                   const QString &destPath)
 {
+    // Changes on their way into files it unpacks over must not land on top of them.
+    Ini::flush();
     Archive archive;
     const Archive::Result result = archive.decompression_file_my(srcPathAndName, destPath);
     QString warning;

@@ -14,6 +14,8 @@ class TestAppSmoke : public QObject
 private slots:
     void startsAndKeepsRunning();
     void startsWithoutOpenGL();
+    void changeJustBeforeTheEndIsKept_data();
+    void changeJustBeforeTheEndIsKept();
 };
 
 void TestAppSmoke::startsAndKeepsRunning()
@@ -88,6 +90,72 @@ void TestAppSmoke::startsWithoutOpenGL()
     QVERIFY2(panel.exitStatus() == QProcess::NormalExit && panel.exitCode() == 0,
              output.constData());
     QVERIFY2(!output.contains("OpenGL context for format"), output.constData());
+}
+
+namespace {
+bool waitForOutput(QProcess &process, QByteArray &seen, const QByteArray &text, int ms)
+{
+    return QTest::qWaitFor(
+        [&] {
+            seen += process.readAllStandardOutput();
+            return seen.contains(text);
+        },
+        ms);
+}
+} // namespace
+
+void TestAppSmoke::changeJustBeforeTheEndIsKept_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGINT") << int(SIGINT);
+}
+
+// The panel's files are written behind its screens. A change made just before the program is
+// told to end is on the disk when it has ended, even on a storage so slow that it was not
+// written yet.
+void TestAppSmoke::changeJustBeforeTheEndIsKept()
+{
+    QFETCH(int, signal);
+    TestHome home;
+    QProcess sim;
+    startTargetProgram(sim, QStringLiteral(TAVRIO_SIM), QStringList{"--log-polls"});
+    QVERIFY(sim.waitForStarted());
+    QByteArray simOut;
+    QVERIFY(waitForOutput(sim, simOut, "\n", 5000));
+    const QByteArray device = simOut.left(simOut.indexOf('\n'));
+
+    QProcess panel;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TAVRIO_HOME", home.path());
+    env.insert("TAVRIO_SERIAL_PORT", QString::fromLocal8Bit(device));
+    env.insert("TAVRIO_STORAGE_DELAY_MS", "1500");
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("QT_QUICK_BACKEND", "software");
+    panel.setProcessEnvironment(env);
+    panel.setProcessChannelMode(QProcess::MergedChannels);
+    startTargetProgram(panel, QStringLiteral(TAVRIO_EXECUTABLE));
+    QVERIFY(panel.waitForStarted());
+    QVERIFY2(waitForOutput(sim, simOut, "rx $108=", 20000), simOut.constData());
+
+    // A piece: the panel counts it when it reads the next status, two polls later at the most.
+    simOut.clear();
+    sim.write("piece\n");
+    QVERIFY2(waitForOutput(sim, simOut, "piece 1\n", 5000), simOut.constData());
+    simOut.clear();
+    QVERIFY2(waitForOutput(sim, simOut, "rx $?\nrx $?\n", 5000), simOut.constData());
+    ::kill(static_cast<pid_t>(panel.processId()), signal);
+    QVERIFY(panel.waitForFinished(30000));
+    const QByteArray output = panel.readAll();
+    QVERIFY2(panel.exitStatus() == QProcess::NormalExit && panel.exitCode() == 0,
+             output.constData());
+
+    QCOMPARE(Ini::read(home.configDir() + "global.ini", "m_nProductionCount"), QString("1"));
+    QCOMPARE(Ini::read(home.configDir() + "TechLibrary/Production/ProductionCount.ini",
+                       QDate::currentDate().toString("yyyy/MM/dd")),
+             QString("1"));
+    sim.write("quit\n");
+    QVERIFY(sim.waitForFinished(5000));
 }
 
 QTEST_GUILESS_MAIN(TestAppSmoke)

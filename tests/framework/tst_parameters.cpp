@@ -1,6 +1,7 @@
 #include "basemodule.h"
 #include "baseparameter.h"
 #include "inifile.h"
+#include "storageworker.h"
 #include "targetprogram.h"
 #include "testhome.h"
 
@@ -24,6 +25,7 @@ private slots:
     void singleKeysOfAnyFile();
     void handWrittenListValueReadsAsText();
     void quickRewritesOfTheSameLengthReadBack();
+    void writesBehindTheCaller();
 };
 
 void TestParameters::roundTripAcrossRestart()
@@ -177,10 +179,13 @@ void TestParameters::singleKeysOfAnyFile()
         return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : ino_t(0);
     };
     const QString file = lib + "Guest/0.ini";
+    QVERIFY(Ini::flush());
     const ino_t before = inode(file);
     module.set_path_fp_para(lib, "Guest", "0.ini", "m_nDestTemperature", "160");
+    QVERIFY(Ini::flush());
     QCOMPARE(inode(file), before);
     module.set_path_fp_para(lib, "Guest", "0.ini", "m_nDestTemperature", "170");
+    QVERIFY(Ini::flush());
     QVERIFY(inode(file) != before);
     QCOMPARE(Ini::read(file, "m_nDestTemperature"), QString("170"));
 }
@@ -215,6 +220,59 @@ void TestParameters::quickRewritesOfTheSameLengthReadBack()
     }
 }
 
+namespace {
+QByteArray onDisk(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+} // namespace
+
+// The event loop's thread never waits on the storage: a change is seen at once by every reader
+// and reaches the disk from the storage thread, in order, the last value of a key winning.
+void TestParameters::writesBehindTheCaller()
+{
+    TestHome home;
+    const QString file = home.file("Lib/Guest/0.ini");
+    const QString other = home.file("Lib/Guest/1.ini");
+    QVERIFY(Ini::write(file, "m_nDestTemperature", "150"));
+    QVERIFY(Ini::write(other, "a", "0"));
+    QVERIFY(Ini::flush());
+    const int syncs = Ini::syncsOnEventThread();
+
+    // The storage is held up: the changes wait, readers see them all the same.
+    QSemaphore hold;
+    StorageWorker::instance().post([&hold] { hold.acquire(); });
+    for (int t = 151; t <= 170; ++t)
+        QVERIFY(Ini::write(file, "m_nDestTemperature", QString::number(t)));
+    QVERIFY(Ini::write(file, "m_nDestTimer", "25"));
+    GlobalPara::get_instance()->set_para("m_nDestTemperature", "170");
+    QCOMPARE(Ini::read(file, "m_nDestTemperature"), QString("170"));
+    QCOMPARE(Ini::readAll(file).value("m_nDestTimer"), QString("25"));
+    QVERIFY(Ini::contains(file, "m_nDestTimer"));
+    QVERIFY(!Ini::isWritten(file));
+    QVERIFY(onDisk(file).contains("m_nDestTemperature=150"));
+
+    // A whole-file replacement after single keys wins over them, in order.
+    QVERIFY(Ini::write(other, "a", "1"));
+    QVERIFY(Ini::replaceAllBehind(other, {{"b", "2"}}));
+    QVERIFY(Ini::write(other, "c", "3"));
+    QCOMPARE(Ini::readAll(other), (QMap<QString, QString>{{"b", "2"}, {"c", "3"}}));
+
+    hold.release();
+    QVERIFY(Ini::flush());
+    QVERIFY(Ini::isWritten(file));
+    const QByteArray written = onDisk(file);
+    QVERIFY2(written.contains("m_nDestTemperature=170") && written.contains("m_nDestTimer=25"),
+             written.constData());
+    QCOMPARE(onDisk(other), QByteArray("[General]\nb=2\nc=3\n"));
+    QTRY_COMPARE(Ini::read(home.configDir() + "global.ini", "m_nDestTemperature"), QString("170"));
+    // Not one sync on this thread: every file was synced on the storage thread.
+    QCOMPARE(Ini::syncsOnEventThread(), syncs);
+    const QStringList left = QDir(home.file("Lib/Guest")).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(left, (QStringList{"0.ini", "1.ini"}));
+}
+
 int main(int argc, char **argv)
 {
     if (argc == 3 && qstrcmp(argv[1], "--writer") == 0) {
@@ -225,10 +283,14 @@ int main(int argc, char **argv)
             for (int k = 0; k < 50; ++k)
                 para->set_para(QString("key%1").arg(k), QString::number(round));
             para->set_para("round", QString::number(round));
-            para->save();
+            // The first round waits until it is on the disk; the later ones are written
+            // behind, as the screens' changes are, while the next round is made.
             if (round == 1) {
+                para->save();
                 std::fputs("written\n", stdout);
                 std::fflush(stdout);
+            } else {
+                QCoreApplication::processEvents();
             }
         }
     }

@@ -73,6 +73,8 @@ bool PanelFixture::start()
 bool PanelFixture::reset()
 {
     const QString library = QStringLiteral("Config/TechLibrary/MainMaterial");
+    // The last test's changes land first, not in the fresh copy.
+    Ini::flush();
     QDir(m_home.file(library)).removeRecursively();
     if (!TestHome::copyTree(QStringLiteral(TAVRIO_SEED_DIR "/") + library, m_home.file(library)))
         return false;

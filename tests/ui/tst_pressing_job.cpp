@@ -20,6 +20,7 @@ private slots:
     void actualTemperature();
     void destinationKeys_data();
     void destinationKeys();
+    void tapsNeverWaitOnTheStorage();
     void timeKeys_data();
     void timeKeys();
     void segments();
@@ -209,6 +210,28 @@ void TestPressingJob::destinationKeys()
     QCOMPARE(panel->para("m_nDestTemperature"), stored);
     QCOMPARE(panel->para("m_nFirstOnTemper"), QString("0")); // follows the platen again
     QVERIFY2(waitWrite(wire), qPrintable(panel->controller().writes().join(' ')));
+}
+
+// Every tap on + changes the material file and the parameters: the screen sees each value at
+// once, the files follow from the storage thread, and not one sync holds up the screen.
+void TestPressingJob::tapsNeverWaitOnTheStorage()
+{
+    panel->setMaterial("m_nDestTemperature", "150");
+    panel->setPara("m_nCurTemeratureUnit", "0");
+    panel->showWorkScreen();
+    QVERIFY(Ini::flush());
+    const int syncs = Ini::syncsOnEventThread();
+    for (int tap = 1; tap <= 20; ++tap) {
+        QVERIFY(panel->click("workTempPlus"));
+        QCoreApplication::processEvents();
+        QCOMPARE(panel->material("m_nDestTemperature"), QString::number(150 + tap));
+    }
+    QCOMPARE(panel->text("workDestTemp"), QString("170℃"));
+    QCOMPARE(panel->para("m_nDestTemperature"), QString("170"));
+    QVERIFY(Ini::flush());
+    QVERIFY(Ini::isWritten(panel->materialFile()));
+    QCOMPARE(Ini::syncsOnEventThread(), syncs);
+    QVERIFY2(waitWrite("$100=1700"), qPrintable(panel->controller().writes().join(' ')));
 }
 
 void TestPressingJob::timeKeys_data()
