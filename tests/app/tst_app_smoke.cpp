@@ -18,17 +18,28 @@ private slots:
     void changeJustBeforeTheEndIsKept();
 };
 
-void TestAppSmoke::startsAndKeepsRunning()
+namespace {
+// Starts the panel offscreen on home, with extra settings of its environment.
+void startPanel(QProcess &panel, const TestHome &home,
+                const QList<QPair<QString, QString>> &extra = {})
 {
-    TestHome home;
-    QProcess panel;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("TAVRIO_HOME", home.path());
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("QT_QUICK_BACKEND", "software");
+    for (const auto &setting : extra)
+        env.insert(setting.first, setting.second);
     panel.setProcessEnvironment(env);
     panel.setProcessChannelMode(QProcess::MergedChannels);
     startTargetProgram(panel, QStringLiteral(TAVRIO_EXECUTABLE));
+}
+} // namespace
+
+void TestAppSmoke::startsAndKeepsRunning()
+{
+    TestHome home;
+    QProcess panel;
+    startPanel(panel, home);
     QVERIFY(panel.waitForStarted());
 
     // Up: the log records the application object and the window loads without QML errors.
@@ -126,15 +137,9 @@ void TestAppSmoke::changeJustBeforeTheEndIsKept()
     const QByteArray device = simOut.left(simOut.indexOf('\n'));
 
     QProcess panel;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("TAVRIO_HOME", home.path());
-    env.insert("TAVRIO_SERIAL_PORT", QString::fromLocal8Bit(device));
-    env.insert("TAVRIO_STORAGE_DELAY_MS", "1500");
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("QT_QUICK_BACKEND", "software");
-    panel.setProcessEnvironment(env);
-    panel.setProcessChannelMode(QProcess::MergedChannels);
-    startTargetProgram(panel, QStringLiteral(TAVRIO_EXECUTABLE));
+    startPanel(panel, home,
+               {{"TAVRIO_SERIAL_PORT", QString::fromLocal8Bit(device)},
+                {"TAVRIO_STORAGE_DELAY_MS", "1500"}});
     QVERIFY(panel.waitForStarted());
     QVERIFY2(waitForOutput(sim, simOut, "rx $108=", 20000), simOut.constData());
 
