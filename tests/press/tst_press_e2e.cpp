@@ -176,15 +176,20 @@ void TestPressEndToEnd::cycleCutOffByKillIsInterrupted()
     startPanel(again, home, device);
     QVERIFY(again.waitForStarted());
     QTRY_COMPARE_WITH_TIMEOUT(cycleResults(history), QStringList{"interrupted"}, 20000);
-    // The controller finishes that cycle; the next one is recorded whole.
+    // The controller finishes that cycle and the panel sees it at rest; the next one is recorded
+    // whole. The new panel's start-up lines may still be arriving meanwhile (slow under
+    // emulation), so only two polls after each event are waited for, not a fixed sequence.
     sim.write("piece\n");
     simOut.clear();
-    QVERIFY2(waitForOutput(sim, simOut, "rx $?\nrx $?\n", 10000), simOut.constData());
+    QVERIFY2(waitForOutput(sim, simOut, "ok piece\n", 20000), simOut.constData());
+    simOut.clear();
+    QVERIFY2(waitForOutput(sim, simOut, "rx $?\nrx $?\n", 20000), simOut.constData());
     sim.write("start\n");
-    QVERIFY2(waitForOutput(sim, simOut, "ok start\nrx $?\nrx $?\n", 10000), simOut.constData());
+    QVERIFY2(waitForOutput(sim, simOut, "ok start\n", 20000), simOut.constData());
+    QTRY_COMPARE_WITH_TIMEOUT(cycleResults(history), (QStringList{"interrupted", "open"}), 20000);
     sim.write("piece\n");
     QTRY_COMPARE_WITH_TIMEOUT(cycleResults(history), (QStringList{"interrupted", "completed"}),
-                              10000);
+                              20000);
 
     ::kill(static_cast<pid_t>(again.processId()), SIGTERM);
     QVERIFY(again.waitForFinished(15000));
