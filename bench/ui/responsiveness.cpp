@@ -5,10 +5,11 @@
 // and, for the keys, the time from the last tap to the final value on the wire.
 //   1. temperature +, 10 taps a second for 10 s, healthy controller;
 //   2. time +, the same;
-//   3. temperature + while the controller is silent, then it answers again: the time from its
-//      first status line to the final value on the wire;
+//   3. temperature + while the controller is silent, then it answers again: the time from then
+//      (its first answer) to the final value on the wire;
 //   4. a tour of every page the application menu opens (page builds).
-// Usage: bench_responsiveness [taps per scenario] (default 100)
+// Usage: bench_responsiveness [taps per scenario] (default 100); exits 1 when a final value did
+// not reach the wire.
 #include "panelfixture.h"
 
 #include <QApplication>
@@ -90,8 +91,13 @@ bool spinUntil(const std::function<bool()> &done, int ms)
     return done();
 }
 
+// A scenario whose final value never reached the wire, or whose taps changed nothing.
+bool g_failed = false;
+
 void report(const char *scenario, const StallMonitor &monitor, double toWireMs = -2)
 {
+    if (toWireMs == -1)
+        g_failed = true;
     std::printf("%-44s longest stall %7.1f ms, 99th percentile %6.1f ms", scenario,
                 monitor.longest(), monitor.percentile99());
     if (toWireMs > -2)
@@ -154,6 +160,7 @@ void keyScenario(PanelFixture &panel, StallMonitor &monitor, const char *name, c
         QString::number(panel.para(para).toDouble() * scale, 'g', 6));
     if (panel.para(para) == start) {
         std::printf("%s: the taps changed nothing\n", name);
+        g_failed = true;
         return;
     }
     report(name, monitor, wire.after(body, lastTap));
@@ -173,15 +180,11 @@ void silentScenario(PanelFixture &panel, StallMonitor &monitor, int taps)
     tap(panel, QStringLiteral("workTempPlus"), taps);
     const QString body = QStringLiteral("$100=%1").arg(
         QString::number(panel.para(QStringLiteral("m_nDestTemperature")).toDouble() * 10, 'g', 6));
-    qint64 firstStatus = -1;
-    QObject scope;
-    QObject::connect(&panel.controller(), &ScriptedController::statusAnswered, &scope, [&] {
-        if (firstStatus < 0)
-            firstStatus = monotonicNs();
-    });
+    // From the moment it answers again: its first answer is a status line when the panel was
+    // polling, or the acknowledgement of the line in flight when it was still resending it.
+    const qint64 answersAgain = monotonicNs();
     panel.controller().setSilent(false);
-    spinUntil([&] { return firstStatus > 0; }, 10000);
-    const double ms = firstStatus > 0 ? wire.after(body, firstStatus) : -1;
+    const double ms = wire.after(body, answersAgain);
     report("temperature + while silent, then it answers", monitor, ms);
 }
 
@@ -231,5 +234,5 @@ int main(int argc, char *argv[])
                 QStringLiteral("m_nDestTimer"), QStringLiteral("10"), 102, 1, taps);
     silentScenario(panel, monitor, taps);
     tourScenario(panel, monitor);
-    return 0;
+    return g_failed ? 1 : 0;
 }

@@ -39,7 +39,6 @@ void ScriptedController::handleLine(const QByteArray &raw)
             return;
         m_pty.write(ControllerDouble::statusLine(m_registers));
         ++m_statusReplies;
-        emit statusAnswered();
         return;
     }
     QByteArray body;

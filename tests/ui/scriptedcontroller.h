@@ -39,8 +39,6 @@ public:
 signals:
     // A line the panel wrote (its body), as it arrives.
     void written(const QString &body);
-    // A status line went out in answer to a request.
-    void statusAnswered();
 
 private:
     void handleLine(const QByteArray &line);
