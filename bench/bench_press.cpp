@@ -280,14 +280,15 @@ void waitUntil(const std::function<bool()> &done, int ms)
 // The longest a tap's command kept the main thread, over all taps.
 double g_longestTapMs = 0;
 
-// Taps the temperature + key `taps` times, `gapMs` apart, from 150.0 °C in steps of 0.5 °C; returns
-// the body of the final destination line and sets lastTapNs.
+// Taps the temperature + key `taps` times, `gapMs` apart, from 150.0 °C in steps of 0.2 °C (at
+// most 250 taps stay below the 220 °C the panel clamps to); returns the body of the final
+// destination line and sets lastTapNs.
 QByteArray tapTemperature(int taps, int gapMs, qint64 *lastTapNs)
 {
     GlobalPara *para = GlobalPara::get_instance();
     double value = 150;
     for (int i = 0; i < taps; ++i) {
-        value += 0.5;
+        value += 0.2;
         para->set_para(QStringLiteral("m_nDestTemperature"), QString::number(value));
         const qint64 before = monotonicNs();
         BaseModule::deliver(QStringLiteral("VevOdaraMotion"),
@@ -299,7 +300,7 @@ QByteArray tapTemperature(int taps, int gapMs, qint64 *lastTapNs)
         while (gap.elapsed() < gapMs)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, gapMs);
     }
-    return "$100=" + QByteArray::number(value * 10);
+    return "$100=" + ControllerProtocol::formatReal(value * 10).toLatin1();
 }
 
 void tapFigures()
