@@ -33,9 +33,14 @@ VevOdaraMotion::VevOdaraMotion(const QString &name)
     : BaseModule(name), m_strTechPath(Paths::dataFolder(QStringLiteral("Config/TechLibrary")))
 {
     setLogCategory(lcMotion());
-    // The panel's Ethernet port has a fixed address.
-    Board::instance().bash(QStringLiteral("ifconfig eth0 192.168.0.11 netmask 255.255.255.0"),
-                           30000);
+    // The panel's Ethernet port has a fixed address. Nothing waits for it: a port that is slow
+    // to take the address must not hold up the start.
+    Board::instance().startBash(QStringLiteral("ifconfig eth0 192.168.0.11 netmask 255.255.255.0"),
+                                [](const Board::Result &result) {
+                                    if (result.exitCode != 0)
+                                        qCWarning(lcMotion) << "fixed address not set, exit code"
+                                                            << result.exitCode;
+                                });
 }
 
 VevOdaraMotion::~VevOdaraMotion()
@@ -462,7 +467,7 @@ void VevOdaraMotion::Qml_cmd(const QString &cmd)
          }},
         {QStringLiteral("speeker"),
          [](const Command &) {
-             Board::instance().system(QStringLiteral("aplay %1 &").arg(BoardPaths::alarmSound()));
+             Board::instance().start(QStringLiteral("aplay %1 &").arg(BoardPaths::alarmSound()));
          }},
         {QStringLiteral("set_backimg"),
          [this](const Command &c) {
