@@ -8,6 +8,7 @@
 #include "qmltool.h"
 #include "safepath.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QHash>
 #include <QThread>
@@ -127,8 +128,16 @@ QString BaseModule::try_get_path_fp_para(const QString &path, const QString &fol
 
 void BaseModule::Msleep(int ms)
 {
-    if (ms > 0)
-        QThread::msleep(static_cast<unsigned long>(ms));
+    if (ms <= 0)
+        return;
+    // The event thread drives the screens, the watchdog and the controller's poll: a pause
+    // there is a timer, never a blocked thread.
+    if (QCoreApplication::instance() &&
+        QThread::currentThread() == QCoreApplication::instance()->thread()) {
+        qWarning().noquote() << m_name << "pause of" << ms << "ms on the event thread refused";
+        return;
+    }
+    QThread::msleep(static_cast<unsigned long>(ms));
 }
 
 void BaseModule::vlog(const QString &text) const

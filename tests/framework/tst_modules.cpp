@@ -75,6 +75,7 @@ private slots:
     void modalBoxes();
     void logLinesFollowTheModulesCategory();
     void modalBoxAnsweredOnScreen();
+    void pauseNeverBlocksTheEventThread();
 };
 
 void TestModules::registrationInitAndDelivery()
@@ -194,6 +195,15 @@ void TestModules::modalBoxAnsweredOnScreen()
     QCOMPARE(module.show_question_mesgbox("Delete?", "sure", "Yes", "No"), 1);
     QVERIFY(clicked);
     QTRY_VERIFY(!agree->isVisible());
+}
+
+void TestModules::pauseNeverBlocksTheEventThread()
+{
+    // A minute's pause on the event thread would hold the screens and the watchdog: it is
+    // refused with a warning, and the call returns at once.
+    Recorder module("pauser");
+    QTest::ignoreMessage(QtWarningMsg, "pauser pause of 60000 ms on the event thread refused");
+    module.Msleep(60000);
 }
 
 QTEST_MAIN(TestModules)
