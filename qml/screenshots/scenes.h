@@ -73,12 +73,16 @@ inline const Scene kScenes[] = {
     {"library.png", "show_qml('qrc:/screenshots/gallery.qml', m_root)"},
     {"statistics_chart.png", R"(
         var lib = param_mge.get_TechLibrary_path();
+        var total = 0;
         for (var k = 29; k >= 0; --k) {
             var d = new Date(); d.setDate(d.getDate() - k);
             var key = Qt.formatDate(d, 'yyyy/MM/dd');
+            var pieces = (k * 7) % 13 + (k % 6 === 0 ? 2 : 4);
+            total += pieces;
             param_mge.set_path_fp_para(lib, 'Production', 'ProductionCount.ini', key,
-                                       String((k * 7) % 13 + (k % 6 === 0 ? 0 : 4)));
+                                       String(pieces));
         }
+        cpp_para.set_para('m_nProductionCount', String(total));
         var page = show_qml('qrc:/VevOdara_new/Design/Application/ProductionCalculate/ProductionCal.qml',
                             m_root);
         page.view = 1)"},
