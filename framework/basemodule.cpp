@@ -137,6 +137,7 @@ void BaseModule::Msleep(int ms)
         qWarning().noquote() << m_name << "pause of" << ms << "ms on the event thread refused";
         return;
     }
+    // Only a module's worker thread gets here: a pause there holds no screen and no timer.
     QThread::msleep(static_cast<unsigned long>(ms));
 }
 

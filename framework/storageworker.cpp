@@ -39,6 +39,8 @@ struct StorageWorker::Private : public QThread
             Entry entry = queue.dequeue();
             busy = true;
             lock.unlock();
+            // This is the storage thread, never the event thread: the tests' slow storage
+            // holds back only the writes queued behind it.
             if (delayMs > 0)
                 QThread::msleep(static_cast<unsigned long>(delayMs));
             entry.job();
