@@ -45,28 +45,6 @@ void countSync()
         g_eventThreadSyncs.fetchAndAddRelaxed(1);
 }
 
-bool syncFile(const QString &path)
-{
-    countSync();
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-}
-
-// The rename is only durable once the folder entry itself is on the disk.
-void syncFolder(const QString &folder)
-{
-    countSync();
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
 // Readers keep a file's parse while its size and modification time stay the same, and file
 // times advance only with the clock's tick: a file replaced within the tick its predecessor was
 // written in, by a text of the same length, would read as the old one, and the next write would
@@ -476,6 +454,28 @@ int syncsOnEventThread()
     return g_eventThreadSyncs.loadAcquire();
 }
 
+bool syncFile(const QString &path)
+{
+    countSync();
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+void syncFolder(const QString &folder)
+{
+    countSync();
+    const int fd =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
 bool isWritten(const QString &file)
 {
     Pending waiting;
@@ -520,7 +520,7 @@ bool replaceFile(const QString &file, const QMap<QString, QString> &values)
     }
     // The new text must be on the disk before its name is: renamed first, a power cut could
     // leave the name pointing at an empty file.
-    if (!syncFile(temporary)) {
+    if (!Ini::syncFile(temporary)) {
         QFile::remove(temporary);
         return false;
     }
@@ -530,7 +530,8 @@ bool replaceFile(const QString &file, const QMap<QString, QString> &values)
         QFile::remove(temporary);
         return false;
     }
-    syncFolder(folder);
+    // The rename is only durable once the folder entry itself is on the disk.
+    Ini::syncFolder(folder);
     return true;
 }
 

@@ -45,6 +45,12 @@ bool isWritten(const QString &file);
 // should while the event loop runs: tests and benchmarks check this).
 int syncsOnEventThread();
 
+// Makes what was written to a file, or a rename or new entry in a folder, durable: on the
+// storage, not only in the page cache. The file's own sync fails when it cannot be opened or
+// the storage refuses.
+bool syncFile(const QString &path);
+void syncFolder(const QString &folder);
+
 } // namespace Ini
 
 // Whether the panel's files can be written. The panel runs on from memory when its storage is

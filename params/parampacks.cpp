@@ -33,16 +33,6 @@ ParamPacks::FileChooser &fileChooser()
     return chooser;
 }
 
-// Makes sure what was written to path is on the storage, not only in the page cache.
-void syncToStorage(const QString &path, int flags)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 QString withoutTrailingSlash(QString path)
 {
     while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
@@ -306,8 +296,8 @@ void ParamPacks::make_work_para_zip()
     // the box follows it.
     BaseModule *module = &m_ctx.module;
     QThread *sync = QThread::create([pack, udisk] {
-        syncToStorage(pack, O_RDONLY);
-        syncToStorage(udisk, O_RDONLY | O_DIRECTORY);
+        Ini::syncFile(pack);
+        Ini::syncFolder(udisk);
     });
     QObject::connect(sync, &QThread::finished, module,
                      [module] { module->show_info_mesgbox(tr("导出参数"), tr("导出完成")); });

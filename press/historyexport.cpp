@@ -1,5 +1,6 @@
 #include "historyexport.h"
 #include "historystore.h"
+#include "inifile.h"
 #include "presslog.h"
 
 #include <QDir>
@@ -122,15 +123,6 @@ QByteArray number(double value, bool known, int decimals)
     return known ? QByteArray::number(value, 'f', decimals) : QByteArray();
 }
 
-void syncFolder(const QString &folder)
-{
-    const int fd =
-        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
 } // namespace
 
 QByteArray HistoryExport::field(const QString &text, bool isText)
@@ -285,7 +277,7 @@ HistoryExport::Result HistoryExport::write(HistoryStore &store, const QString &f
         QFile::remove(historyFile);
         return fail(error);
     }
-    syncFolder(folder);
+    Ini::syncFolder(folder);
     if (progress)
         progress(100);
     result.outcome = Written;

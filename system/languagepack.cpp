@@ -1,6 +1,7 @@
 #include "languagepack.h"
 
 #include "board.h"
+#include "inifile.h"
 #include "systemlog.h"
 
 #include <QDir>
@@ -19,16 +20,6 @@ const QString LanguagePack::kInstalledFolder = BoardPaths::languageFolder() + QL
 
 namespace {
 LanguagePack::Copier g_copier;
-
-// The panel is switched off right after an update: what was written must be on the storage.
-void syncToStorage(const QString &path, int flags)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), flags);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
-}
 } // namespace
 
 void LanguagePack::setCopier(Copier copier)
@@ -136,7 +127,8 @@ bool LanguagePack::stage(const QString &source, const QString &target)
         QFile::remove(staging);
         return false;
     }
-    syncToStorage(staging, O_RDONLY);
+    // The panel is switched off right after an update: what was written must be on the storage.
+    Ini::syncFile(staging);
     return true;
 }
 
@@ -151,6 +143,6 @@ bool LanguagePack::swapIn(const QString &target)
                       .arg(target, QString::fromLocal8Bit(std::strerror(error))));
         return false;
     }
-    syncToStorage(QFileInfo(target).path(), O_RDONLY | O_DIRECTORY);
+    Ini::syncFolder(QFileInfo(target).path());
     return true;
 }
