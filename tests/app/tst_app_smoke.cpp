@@ -103,18 +103,6 @@ void TestAppSmoke::startsWithoutOpenGL()
     QVERIFY2(!output.contains("OpenGL context for format"), output.constData());
 }
 
-namespace {
-bool waitForOutput(QProcess &process, QByteArray &seen, const QByteArray &text, int ms)
-{
-    return QTest::qWaitFor(
-        [&] {
-            seen += process.readAllStandardOutput();
-            return seen.contains(text);
-        },
-        ms);
-}
-} // namespace
-
 void TestAppSmoke::changeJustBeforeTheEndIsKept_data()
 {
     QTest::addColumn<int>("signal");

@@ -1,5 +1,7 @@
 #include "targetprogram.h"
 
+#include <QTest>
+
 void startTargetProgram(QProcess &process, const QString &program, const QStringList &arguments)
 {
 #ifdef TAVRIO_TARGET_EMULATOR
@@ -7,4 +9,14 @@ void startTargetProgram(QProcess &process, const QString &program, const QString
 #else
     process.start(program, arguments);
 #endif
+}
+
+bool waitForOutput(QProcess &process, QByteArray &seen, const QByteArray &text, int ms)
+{
+    return QTest::qWaitFor(
+        [&] {
+            seen += process.readAllStandardOutput();
+            return seen.contains(text);
+        },
+        ms);
 }

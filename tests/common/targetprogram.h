@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -9,3 +10,6 @@
 // configured with, which passes signals on to the program.
 void startTargetProgram(QProcess &process, const QString &program,
                         const QStringList &arguments = QStringList());
+
+// Waits up to ms for text in a program's standard output; seen keeps everything read so far.
+bool waitForOutput(QProcess &process, QByteArray &seen, const QByteArray &text, int ms);

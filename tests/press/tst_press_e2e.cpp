@@ -20,16 +20,6 @@ private slots:
 };
 
 namespace {
-bool waitForOutput(QProcess &process, QByteArray &seen, const QByteArray &text, int ms)
-{
-    return QTest::qWaitFor(
-        [&] {
-            seen += process.readAllStandardOutput();
-            return seen.contains(text);
-        },
-        ms);
-}
-
 // The simulator's lines with a line repeated right after itself counted once: the panel sends a
 // line again on every tick until the acknowledgement is read, which a busy machine may delay.
 QByteArray withoutRepeats(const QByteArray &output)
