@@ -5,6 +5,7 @@
 #include "folderqueries.h"
 #include "inifile.h"
 #include "safepath.h"
+#include "setpointranges.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -51,12 +52,20 @@ struct KeyRange
     double max;
 };
 
-// What a material may hold: the set-point pages' limits (0 to 220 °C, 1 to 999 s; an unused
-// segment is 0 s), up to four segments and the index of one of them.
-const KeyRange kKeyRanges[] = {
-    {"m_nDestTemperature", 0, 220}, {"m_nDestTimer", 1, 999},  {"m_nDestTimer1", 0, 999},
-    {"m_nDestTimer2", 0, 999},      {"m_nDestTimer3", 0, 999}, {"m_nDestTimer4", 0, 999},
-    {"m_nDestPress", 0, 999},       {"m_nSegmentCount", 1, 4}, {"m_nCurCountIndex", 0, 3}};
+// What a material may hold: the set-point ranges (an unused segment is 0 s), up to four
+// segments and the index of one of them.
+using SetpointRanges::kMaxSegments;
+using SetpointRanges::kSeconds;
+using SetpointRanges::kTemperatureC;
+const KeyRange kKeyRanges[] = {{"m_nDestTemperature", kTemperatureC.min, kTemperatureC.max},
+                               {"m_nDestTimer", kSeconds.min, kSeconds.max},
+                               {"m_nDestTimer1", 0, kSeconds.max},
+                               {"m_nDestTimer2", 0, kSeconds.max},
+                               {"m_nDestTimer3", 0, kSeconds.max},
+                               {"m_nDestTimer4", 0, kSeconds.max},
+                               {"m_nDestPress", 0, 999},
+                               {"m_nSegmentCount", 1, kMaxSegments},
+                               {"m_nCurCountIndex", 0, kMaxSegments - 1}};
 
 const QRegularExpression &slotFileName()
 {

@@ -3,6 +3,7 @@
 #include "basemodule.h"
 #include "folderqueries.h"
 #include "paramcontext.h"
+#include "setpointranges.h"
 
 #include <QStringList>
 #include <QVariant>
@@ -94,6 +95,9 @@ public:
                                              QString defaultValue) const;
     Q_INVOKABLE void set_path_fp_para(QString path, QString dir, QString file, QString key,
                                       QString value);
+    // What the set-point pages let the operator set, the same ranges the material files and
+    // the controller link are checked against.
+    Q_INVOKABLE QVariantMap setpoint_ranges() const { return SetpointRanges::forScreens(); }
 
     // For other code: where send_para writes.
     void set_cur_module(const QString &strModuleID) { m_strCurModuleID = strModuleID; }

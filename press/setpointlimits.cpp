@@ -1,6 +1,7 @@
 #include "setpointlimits.h"
 
 #include "controllerprotocol.h"
+#include "setpointranges.h"
 
 #include <QRegularExpression>
 
@@ -10,12 +11,14 @@ namespace SetpointLimits {
 
 namespace {
 
-// Temperatures go out in tenths of a degree: the pages allow 0 to 220 °C. Times are the pages'
-// 1 to 999 s. The correction and the two regulation values follow the settings page. The
+// Temperatures go out in tenths of a degree; temperatures and times are what a material may
+// hold. The correction and the two regulation values follow the settings page. The
 // remaining registers are switches with the only values the panel has reason to send.
 const Range kRanges[] = {
-    {100, 0, 2200, false, false}, // destination temperature
-    {102, 1, 999, true, false},   // pressing time of the active segment
+    {100, SetpointRanges::kTemperatureC.min * 10.0, SetpointRanges::kTemperatureC.max * 10.0, false,
+     false}, // destination temperature
+    {102, SetpointRanges::kSeconds.min, SetpointRanges::kSeconds.max, true,
+     false},                      // pressing time of the active segment
     {106, -50, 50, false, false}, // temperature correction
     {107, 1, 500, false, false},  // P overshoot parameter
     {108, 0, 10, false, false},   // full-power temperature difference

@@ -444,6 +444,22 @@ void TestParamMge::damagedMaterialValuesReadAsDefaults_data()
                                           << "m_nDestTemperature"
                                           << "5000"
                                           << "180";
+    QTest::newRow("highest temperature") << "2.ini"
+                                         << "m_nDestTemperature"
+                                         << "220"
+                                         << "220";
+    QTest::newRow("just above the highest") << "2.ini"
+                                            << "m_nDestTemperature"
+                                            << "220.1"
+                                            << "180";
+    QTest::newRow("longest time") << "2.ini"
+                                  << "m_nDestTimer"
+                                  << "999"
+                                  << "999";
+    QTest::newRow("time beyond the longest") << "2.ini"
+                                             << "m_nDestTimer"
+                                             << "1000"
+                                             << "120";
     QTest::newRow("negative time") << "2.ini"
                                    << "m_nDestTimer"
                                    << "-5"

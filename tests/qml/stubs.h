@@ -1,6 +1,7 @@
 #pragma once
 
 #include "qmltool.h"
+#include "setpointranges.h"
 
 #include <QObject>
 #include <QStringList>
@@ -78,6 +79,7 @@ public:
     {
         return value;
     }
+    Q_INVOKABLE QVariantMap setpoint_ranges() const { return SetpointRanges::forScreens(); }
     Q_INVOKABLE void reset() { m_calls.clear(); }
     Q_INVOKABLE QStringList calls() const { return m_calls; } // "path|folder|file|para|value"
 

@@ -17,6 +17,9 @@ TestCase {
             "params": params === undefined ? {} : params,
             "log": []
         };
+        io.ranges = function () {
+            return param_mge.setpoint_ranges();
+        };
         io.para = function (name, fallback) {
             return name in io.params ? String(io.params[name]) : fallback;
         };
@@ -365,7 +368,9 @@ TestCase {
     // Whatever is deleted and whatever was selected, the selection stays in the row and on the
     // segment it was on, unless that one went.
     function test_delete_keeps_the_selection_in_range() {
-        for (var count = 3; count <= W.maxSegments; ++count) {
+        var maxSegments = param_mge.setpoint_ranges().maxSegments;
+        verify(maxSegments >= 3);
+        for (var count = 3; count <= maxSegments; ++count) {
             for (var selected = 0; selected < count; ++selected) {
                 for (var index = 0; index < count; ++index) {
                     var state = segments(count, selected);

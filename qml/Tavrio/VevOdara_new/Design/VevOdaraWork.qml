@@ -27,7 +27,7 @@ Item {
     property int nDestCount: 80
     property var nDestCountMulti: [80, 80, 80, 80]
     property int nSegmentCount: 2
-    readonly property int maxSegments: W.maxSegments
+    readonly property int maxSegments: M.ranges().maxSegments
     property int nCountDownID: 0
     property real temperatureRate: 10
     property real secondRate: 100

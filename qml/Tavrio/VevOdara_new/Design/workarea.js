@@ -7,13 +7,13 @@
 //   s   the page's state, read only: an object with the page's property names (the page itself
 //       or a plain object), of which it reads only what it names;
 //   io  the stores and the wire: para, setPara, readMaterial, writeMaterial, store (material
-//       file and parameter), send, sendPress, as workmaterial.js has them where the page
+//       file and parameter), send, sendPress, and the set-point ranges (ranges), as
+//       workmaterial.js has them where the page
 //       imports it (a test passes its own record);
 // and returns the page properties that change, which the page takes over. Nothing here is kept
 // between calls.
 
 var minSegments = 2;
-var maxSegments = 4;
 
 function merged(changes, more) {
     for (var name in more)
@@ -40,6 +40,7 @@ function countdown(seconds) {
 // The four segment times of the material file, each also copied into its parameter.
 function readSegmentTimes(io) {
     var times = [];
+    var maxSegments = io.ranges().maxSegments;
     for (var k = 1; k <= maxSegments; ++k) {
         var t = io.readMaterial("m_nDestTimer" + k, "80");
         times.push(M.toInt(t, 80));
@@ -61,7 +62,7 @@ function load(io) {
     state.nTemperValue = M.toNumber(temperature, 180);
     var press = io.readMaterial("m_nDestPress", "80");
     // A hand-edited file must not give a segment row the screen cannot hold.
-    state.nSegmentCount = M.clamp(M.toInt(io.readMaterial("m_nSegmentCount", "2"), 2), minSegments, maxSegments);
+    state.nSegmentCount = M.clamp(M.toInt(io.readMaterial("m_nSegmentCount", "2"), 2), minSegments, io.ranges().maxSegments);
     state.nCountDownID = M.clamp(M.toInt(io.readMaterial("m_nCurCountIndex", "0"), 0), 0, state.nSegmentCount - 1);
     io.setPara("m_nDestTemperature", temperature);
     io.setPara("m_nDestPress", press);
@@ -132,8 +133,9 @@ function noAnswer(silent) {
 
 // The destination's + and − keys: one step of the shown unit, within the limits, stored in °C.
 function stepTemperature(s, delta, io) {
-    var shown = M.clampTemperature(M.shownDestination(s.nTemperValue, s.curUnit) + delta, s.curUnit);
-    var stored = M.storedTemperature(shown, s.curUnit);
+    var ranges = io.ranges();
+    var shown = M.clampTemperature(M.shownDestination(s.nTemperValue, s.curUnit) + delta, s.curUnit, ranges);
+    var stored = M.storedTemperature(shown, s.curUnit, ranges);
     var value = parseFloat(stored);
     var changes = merged({
         "nTemperValue": value,
@@ -161,7 +163,7 @@ function storeSegmentTime(index, value, io) {
 // The time's + and − keys: the single countdown, or the selected segment in segment mode.
 function stepTime(s, delta, io) {
     var segment = s.segmentMode ? s.nCountDownID : 0;
-    var value = M.clampTime(s.nDestCount + delta);
+    var value = M.clampTime(s.nDestCount + delta, io.ranges());
     storeSegmentTime(segment, value, io);
     io.sendPress("set_DestTimer##" + value);
     io.setPara("m_nNeedSetPara", "0");
@@ -215,7 +217,7 @@ function selectSegment(s, index, io) {
 
 // "+": a new last segment with the time of the last one, selected.
 function addSegment(s, io) {
-    if (s.nSegmentCount >= maxSegments)
+    if (s.nSegmentCount >= io.ranges().maxSegments)
         return {};
     var count = s.nSegmentCount + 1;
     var last = M.toInt(io.readMaterial("m_nDestTimer" + s.nSegmentCount, "80"), 80);

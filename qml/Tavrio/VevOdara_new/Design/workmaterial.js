@@ -138,30 +138,39 @@ function convertShown(value, unit) {
 }
 
 // --- set-point limits ---------------------------------------------------------------------
-// What every screen lets the operator set: 0 to 220 °C (32 to 428 °F) and 1 to 999 s for the
-// countdown and each segment.
+// The program's one rule of what the operator may set (the material files and the link to the
+// controller are checked against the same ranges). The functions below take the ranges as r;
+// without it they ask for them here, which only a page can (a library has no param_mge).
 
-function temperatureMin(unit) {
-    return unit === 0 ? 0 : 32;
+function ranges() {
+    return param_mge.setpoint_ranges();
 }
 
-function temperatureMax(unit) {
-    return unit === 0 ? 220 : 428;
+function temperatureMin(unit, r) {
+    var v = r === undefined ? ranges() : r;
+    return unit === 0 ? v.temperatureMinC : v.temperatureMinF;
 }
 
-function clampTemperature(value, unit) {
-    return clamp(value, temperatureMin(unit), temperatureMax(unit));
+function temperatureMax(unit, r) {
+    var v = r === undefined ? ranges() : r;
+    return unit === 0 ? v.temperatureMaxC : v.temperatureMaxF;
+}
+
+function clampTemperature(value, unit, r) {
+    var v = r === undefined ? ranges() : r;
+    return clamp(value, temperatureMin(unit, v), temperatureMax(unit, v));
 }
 
 // The stored °C text of a whole number shown in the unit, within the limits: °C as it is,
 // °F converted with one decimal.
-function storedTemperature(shown, unit) {
-    var v = clampTemperature(shown, unit);
+function storedTemperature(shown, unit, r) {
+    var v = clampTemperature(shown, unit, r);
     return unit === 0 ? String(v) : fahrenheitToStoredCelsius(v);
 }
 
-function clampTime(seconds) {
-    return clamp(seconds, 1, 999);
+function clampTime(seconds, r) {
+    var v = r === undefined ? ranges() : r;
+    return clamp(seconds, v.secondsMin, v.secondsMax);
 }
 
 // The destination as the work screen shows it: the integer part in °C, the nearest integer in °F.
