@@ -90,7 +90,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${deb_arch})
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libc6, libstdc++6, libgcc-s1, libqt5core5a (>= 5.12), libqt5gui5 (>= 5.12) | libqt5gui5-gles (>= 5.12), libqt5widgets5 (>= 5.12), libqt5qml5 (>= 5.12), libqt5quick5 (>= 5.12) | libqt5quick5-gles (>= 5.12), libqt5quickcontrols2-5 (>= 5.12), libqt5serialport5 (>= 5.12), libqt5sql5 (>= 5.12), libqt5sql5-sqlite (>= 5.12), libfontconfig1, libpoppler-qt5-1, qml-module-qtquick2, qml-module-qtquick-window2, qml-module-qtquick-controls2, qml-module-qtquick-templates2, qml-module-qtgraphicaleffects, systemd, udev, openssl")
+    "libc6, libstdc++6, libgcc-s1, libqt5core5a (>= 5.12), libqt5gui5 (>= 5.12) | libqt5gui5-gles (>= 5.12), libqt5widgets5 (>= 5.12), libqt5qml5 (>= 5.12), libqt5quick5 (>= 5.12) | libqt5quick5-gles (>= 5.12), libqt5quickcontrols2-5 (>= 5.12), libqt5serialport5 (>= 5.12), libqt5sql5 (>= 5.12), libqt5sql5-sqlite (>= 5.12), libfontconfig1, libpoppler-qt5-1, libmosquitto1, qml-module-qtquick2, qml-module-qtquick-window2, qml-module-qtquick-controls2, qml-module-qtquick-templates2, qml-module-qtgraphicaleffects, systemd, udev, openssl")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${maintainer_scripts} ${pkg_out}/conffiles)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

@@ -45,7 +45,11 @@ void CycleHistory::open(const QString &file)
         const int interrupted = s.interruptedAtOpen();
         if (interrupted > 0)
             qCInfo(lcMotion) << "history:" << interrupted << "cycle(s) found open, now interrupted";
-        answer([this, aside, interrupted] { emit opened(aside, interrupted); });
+        answer([this, aside, interrupted] {
+            emit opened(aside, interrupted);
+            if (interrupted > 0)
+                emit cycle_finished();
+        });
     });
 }
 
@@ -109,9 +113,9 @@ void CycleHistory::begin(const CycleRecord &record)
 
 void CycleHistory::finish(const CycleRecord &record)
 {
-    post([record](HistoryStore &s) {
-        if (s.isOpen())
-            s.finish(record);
+    post([this, record](HistoryStore &s) {
+        if (s.isOpen() && s.finish(record))
+            answer([this] { emit cycle_finished(); });
     });
 }
 

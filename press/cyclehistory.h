@@ -51,6 +51,8 @@ public:
 
 signals:
     void opened(const QString &setAside, int interrupted);
+    // A cycle's end was written (or cycles found open at the start were closed).
+    void cycle_finished();
     void breakdown_ready(const QVariantMap &breakdown);
     void page_ready(double beforeId, const QVariantList &rows);
     void export_progress(int percent);

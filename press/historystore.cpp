@@ -55,6 +55,11 @@ const char *const kMigrations[] = {
     " counter INTEGER);"
     "CREATE INDEX cycles_started ON cycles(started_at);"
     "CREATE INDEX cycles_open ON cycles(result) WHERE result = 'open';",
+    // Whether the shop's broker acknowledged the cycle. What was recorded before the panel could
+    // publish counts as delivered: an update must not flood the broker with years of history.
+    "ALTER TABLE cycles ADD COLUMN acknowledged INTEGER NOT NULL DEFAULT 0;"
+    "UPDATE cycles SET acknowledged = 1;"
+    "CREATE INDEX cycles_unacknowledged ON cycles(id) WHERE acknowledged = 0;",
 };
 static_assert(sizeof(kMigrations) / sizeof(kMigrations[0]) == HistoryStore::kSchemaVersion,
               "one migration per schema version");
@@ -387,4 +392,33 @@ int HistoryStore::forEach(const std::function<bool(const CycleRecord &)> &row)
             break;
     }
     return n;
+}
+
+QVector<CycleRecord> HistoryStore::unacknowledged(qint64 afterId, int limit)
+{
+    QVector<CycleRecord> rows;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT %1 FROM cycles WHERE acknowledged = 0 AND id > ? AND "
+                                 "result <> ? ORDER BY id LIMIT ?")
+                      .arg(QLatin1String(kColumns)));
+    query.addBindValue(afterId);
+    query.addBindValue(QLatin1String(CycleResult::kOpen));
+    query.addBindValue(limit);
+    if (query.exec()) {
+        while (query.next())
+            rows << fromQuery(query);
+    }
+    return rows;
+}
+
+bool HistoryStore::acknowledge(qint64 id)
+{
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("UPDATE cycles SET acknowledged = 1 WHERE id = ?"));
+    query.addBindValue(id);
+    if (query.exec())
+        return true;
+    m_lastError = query.lastError().text();
+    return false;
 }

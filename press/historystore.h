@@ -51,7 +51,7 @@ QString alarm(int code);
 class HistoryStore
 {
 public:
-    static constexpr int kSchemaVersion = 1;
+    static constexpr int kSchemaVersion = 2;
     static constexpr qint32 kApplicationId = 0x54415652; // "TAVR"
     static constexpr int kMaxRows = 500000;
     static constexpr int kMaxAgeDays = 731;
@@ -105,6 +105,11 @@ public:
     // Calls row for every cycle, oldest first; stops early when it returns false. Returns the
     // number of rows passed.
     int forEach(const std::function<bool(const CycleRecord &)> &row);
+
+    // Ended cycles the shop's broker has not acknowledged yet, with an id above afterId, oldest
+    // first.
+    QVector<CycleRecord> unacknowledged(qint64 afterId, int limit);
+    bool acknowledge(qint64 id);
 
     QString lastError() const { return m_lastError; }
 

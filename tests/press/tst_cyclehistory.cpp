@@ -67,6 +67,7 @@ private slots:
     void damagedOrForeignFileIsSetAside_data();
     void damagedOrForeignFileIsSetAside();
     void openCycleBecomesInterrupted();
+    void earlierHistoryCountsAsDelivered();
     void keepsWithinBounds();
     void breakdownKeepsTopEightAndRest();
 
@@ -190,6 +191,55 @@ void TestCycleHistory::openCycleBecomesInterrupted()
     QCOMPARE(rows.at(1).result, QString("completed"));
     // An interrupted cycle cannot be ended afterwards.
     QVERIFY(!store.finish(finished(open)));
+}
+
+// A history from before the panel published its cycles: what it holds is not sent to the shop's
+// broker after the update; what is recorded from then on is, until acknowledged.
+void TestCycleHistory::earlierHistoryCountsAsDelivered()
+{
+    const QString file = m_home->configDir() + "history.db";
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "v1");
+        db.setDatabaseName(file);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec("CREATE TABLE cycles (id INTEGER PRIMARY KEY, uid TEXT NOT NULL UNIQUE, "
+                       "started_at INTEGER NOT NULL, ended_at INTEGER, user TEXT NOT NULL "
+                       "DEFAULT '', material TEXT NOT NULL DEFAULT '', material_slot INTEGER NOT "
+                       "NULL DEFAULT 0, set_temperature REAL, temperature_unit TEXT NOT NULL "
+                       "DEFAULT 'C', start_temperature REAL, end_temperature REAL, set_time "
+                       "INTEGER, segments TEXT NOT NULL DEFAULT '', pressed_seconds REAL, "
+                       "pressure INTEGER, result TEXT NOT NULL, counter INTEGER)"));
+        QVERIFY(q.exec(QString("INSERT INTO cycles (uid, started_at, result) VALUES ('old', %1, "
+                               "'completed')")
+                           .arg(now - 60000)));
+        QVERIFY(q.exec(QString("PRAGMA application_id = %1").arg(HistoryStore::kApplicationId)));
+        QVERIFY(q.exec("PRAGMA user_version = 1"));
+        q.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("v1");
+    HistoryStore store("migrated");
+    QVERIFY(store.open(file));
+    QVERIFY(store.setAside().isEmpty());
+    QCOMPARE(store.count(), 1);
+    QVERIFY(store.unacknowledged(0, 10).isEmpty());
+
+    const CycleRecord a = cycleAt(now), b = cycleAt(now + 1), running = cycleAt(now + 2);
+    for (const CycleRecord &r : {a, b}) {
+        QVERIFY(store.begin(r));
+        QVERIFY(store.finish(finished(r)));
+    }
+    QVERIFY(store.begin(running));
+    QVector<CycleRecord> pending = store.unacknowledged(0, 10);
+    QCOMPARE(pending.size(), 2); // not the running one
+    QCOMPARE(pending[0].uid, a.uid);
+    QCOMPARE(store.unacknowledged(pending[0].id, 10).size(), 1);
+    QVERIFY(store.acknowledge(pending[0].id));
+    pending = store.unacknowledged(0, 10);
+    QCOMPARE(pending.size(), 1);
+    QCOMPARE(pending[0].uid, b.uid);
 }
 
 void TestCycleHistory::keepsWithinBounds()

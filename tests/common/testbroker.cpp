@@ -1,0 +1,138 @@
+#include "testbroker.h"
+#include "targetprogram.h"
+
+#include <QFile>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QUuid>
+
+#include <pwd.h>
+#include <unistd.h>
+
+TestBroker::TestBroker() = default;
+
+TestBroker::~TestBroker()
+{
+    stop();
+}
+
+int TestBroker::freePort()
+{
+    QTcpServer server;
+    return server.listen(QHostAddress::LocalHost, 0) ? server.serverPort() : 0;
+}
+
+bool TestBroker::start()
+{
+    if (isRunning())
+        return true;
+    if (m_port == 0)
+        m_port = freePort();
+    const QString config = m_dir.filePath(QStringLiteral("mosquitto.conf"));
+    QFile file(config);
+    if (!m_dir.isValid() || m_port == 0 || !file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(
+        QStringLiteral("listener %1 127.0.0.1\n"
+                       "allow_anonymous true\n"
+                       "persistence true\n"
+                       "persistence_location %2/\n"
+                       // Run as root it would change to the user "mosquitto", who cannot
+                       // reach the temporary folder.
+                       "user %3\n"
+                       "log_dest stdout\n"
+                       "log_type error\nlog_type warning\nlog_type notice\nlog_type information\n")
+            .arg(m_port)
+            .arg(m_dir.path())
+            .arg(QString::fromLocal8Bit(getpwuid(getuid())->pw_name))
+            .toUtf8());
+    file.close();
+    m_process.setProcessChannelMode(QProcess::MergedChannels);
+    m_process.start(QStringLiteral("mosquitto"), {QStringLiteral("-c"), config});
+    // Its log to a pipe is block-buffered: whether it listens is asked of the port instead.
+    const bool listening = QTest::qWaitFor(
+        [this] {
+            if (!isRunning())
+                return true;
+            QTcpSocket probe;
+            probe.connectToHost(QHostAddress::LocalHost, quint16(m_port));
+            return probe.waitForConnected(200);
+        },
+        10000);
+    if (listening && isRunning())
+        return true;
+    qWarning().noquote() << "broker did not start:" << m_process.readAll();
+    stop();
+    return false;
+}
+
+void TestBroker::stop()
+{
+    if (!isRunning())
+        return;
+    m_process.terminate();
+    if (!m_process.waitForFinished(10000)) {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+}
+
+TestSubscriber::~TestSubscriber()
+{
+    stop();
+}
+
+bool TestSubscriber::start(int port, const QString &topic)
+{
+    m_process.setProcessChannelMode(QProcess::MergedChannels);
+    // Line-buffered, or its lines would wait in a pipe buffer.
+    m_process.start(QStringLiteral("stdbuf"),
+                    {"-oL", "mosquitto_sub", "-h", "127.0.0.1", "-p", QString::number(port), "-t",
+                     topic, "-q", "1", "-c", "-i",
+                     "sub-" + QUuid::createUuid().toString(QUuid::Id128).left(12), "-v", "-d"});
+    QByteArray seen;
+    if (!waitForOutput(m_process, seen, "SUBACK", 10000))
+        return false;
+    m_buffer = seen.mid(seen.indexOf('\n', seen.indexOf("SUBACK")) + 1);
+    return true;
+}
+
+void TestSubscriber::stop()
+{
+    if (m_process.state() == QProcess::NotRunning)
+        return;
+    m_process.kill();
+    m_process.waitForFinished(5000);
+}
+
+void TestSubscriber::read()
+{
+    m_buffer += m_process.readAllStandardOutput();
+    int end;
+    while ((end = m_buffer.indexOf('\n')) >= 0) {
+        const QByteArray line = m_buffer.left(end);
+        m_buffer.remove(0, end + 1);
+        // -d interleaves its own lines ("Client ... received PUBLISH ...").
+        if (!line.startsWith("tavrio/"))
+            continue;
+        const int space = line.indexOf(' ');
+        m_messages.append({QString::fromUtf8(line.left(space)), line.mid(space + 1)});
+    }
+}
+
+QList<QByteArray> TestSubscriber::messages(const QString &topic)
+{
+    read();
+    QList<QByteArray> list;
+    for (const auto &m : qAsConst(m_messages))
+        if (m.first == topic)
+            list << m.second;
+    return list;
+}
+
+bool TestSubscriber::waitFor(const QString &topic,
+                             const std::function<bool(const QList<QByteArray> &)> &done, int ms)
+{
+    return QTest::qWaitFor([&] { return done(messages(topic)); }, ms);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <functional>
+
+// A real Mosquitto broker for one test, on a free loopback port with its own configuration and
+// persistence folder (so that a restart keeps retained messages and waiting sessions).
+class TestBroker
+{
+public:
+    TestBroker();
+    ~TestBroker();
+
+    // Starts the broker (on the same port as before after a stop) and waits until it listens.
+    bool start();
+    // Ends it the way a service manager does (SIGTERM), waiting for it to save and exit.
+    void stop();
+    bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
+    int port() const { return m_port; }
+
+    static int freePort();
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_process;
+    int m_port = 0;
+};
+
+// mosquitto_sub on the broker, QoS 1 with a session the broker keeps across its restarts: every
+// message published under topic after start() returned is seen, as "topic payload" lines.
+class TestSubscriber
+{
+public:
+    ~TestSubscriber();
+    bool start(int port, const QString &topic = QStringLiteral("tavrio/#"));
+    void stop();
+    // Every message received so far on topic, oldest first.
+    QList<QByteArray> messages(const QString &topic);
+    // Waits until the messages on topic satisfy done.
+    bool waitFor(const QString &topic, const std::function<bool(const QList<QByteArray> &)> &done,
+                 int ms);
+
+private:
+    void read();
+
+    QProcess m_process;
+    QByteArray m_buffer;
+    QList<QPair<QString, QByteArray>> m_messages;
+};
