@@ -3,6 +3,7 @@ import QtQuick.Window 2.12
 import "Module"
 import "Dialog"
 import VNQML 1.0
+import Navigation 1.0
 
 // The panel's single window: scale factors, global property object, page layers and the
 // overlays any page may need. Pages are created in m_root with show_qml, stackable dialogs in
@@ -20,7 +21,7 @@ Window {
     property real dShowRatio_H: 1.0
     property real dShowRatio_Min: 1.0
     property real dShowRatio_Max: 1.0
-    readonly property string workFrameUrl: "qrc:/VevOdara_new/VevOdaraDesigner.qml"
+    readonly property string workFrameUrl: Routes.workFrame
     // The error code the overlay shows ("" when hidden).
     property string errorCode: ""
 
@@ -74,7 +75,7 @@ Window {
     function tell_operator(text) {
         cpp_para.set_para("m_strMessageTitle", "");
         cpp_para.set_para("m_strMessageInfo", text);
-        add_qml("qrc:/Dialog/ShowMessageBox.qml", m_front);
+        add_qml(Routes.messageBox, m_front);
     }
     function log_failure(text) {
         console.warn(text);
@@ -283,7 +284,7 @@ Window {
     onClosing: {
         close.accepted = false;
         send_cmd("GrblLaserMotion", "Qml##Quit");
-        show_qml("qrc:/Dialog/CloseDialog.qml", m_dialog);
+        show_qml(Routes.closeDialog, m_dialog);
     }
 
     Connections {
@@ -292,14 +293,14 @@ Window {
         onUpdate_vevodara_EmergencyForm: tEmergencyForm.visible = bShow
         onQml_test: {
             if (str === "?")
-                window.add_qml("qrc:/Dialog/ShowMessageBox_question.qml", m_front);
+                window.add_qml(Routes.questionBox, m_front);
             else
-                window.add_qml("qrc:/Dialog/ShowMessageBox.qml", m_front);
+                window.add_qml(Routes.messageBox, m_front);
         }
-        onUpdate_chosematerial: window.add_qml("qrc:/Module/ChoseMaterial.qml", m_front)
+        onUpdate_chosematerial: window.add_qml(Routes.chooseMaterial, m_front)
         onUpdate_open_pdf: {
             m_para.pdfFile = strFile;
-            window.show_qml("qrc:/VevOdara_new/Design/Application/FilePage/PdfViewer.qml", m_root);
+            window.show_qml(Routes.pdfViewer, m_root);
         }
     }
 
@@ -374,7 +375,7 @@ Window {
             height: 400
             anchors.centerIn: parent
             active: tErrorForm.visible
-            source: "qrc:/Dialog/ErrorOverlay.qml"
+            source: Routes.errorOverlay
         }
     }
 
@@ -393,7 +394,7 @@ Window {
             height: 400
             anchors.centerIn: parent
             active: tEmergencyForm.visible
-            source: "qrc:/Dialog/EmergencyOverlay.qml"
+            source: Routes.emergencyOverlay
         }
     }
 
@@ -408,7 +409,7 @@ Window {
         visible: m_para.isShowMoveKeyBoard && m_para.enableShowMoveKeyBoard
         active: false
         onVisibleChanged: if (visible) active = true
-        source: "qrc:/Module/NumericKeypad.qml"
+        source: Routes.numericKeypad
         onLoaded: {
             item.objectName = "keyBoard";
             item.select_all();
@@ -429,7 +430,7 @@ Window {
         visible: m_para.isShowFuncKeyBoard
         active: false
         onVisibleChanged: if (visible) active = true
-        source: "qrc:/Module/FunctionKeyboard.qml"
+        source: Routes.functionKeyboard
         onLoaded: {
             item.objectName = "funckeyBoard";
             item.select_all();

@@ -27,23 +27,21 @@ inline const char *const kReset = R"(
 
 inline const Scene kScenes[] = {
     {"work.png", "show_qml(workFrameUrl, m_root)"},
-    {"application_menu.png",
-     "cpp_para.set_para('m_nTabBarIndex', 1);"
-     "show_qml('qrc:/VevOdara_new/Design/ApplicationDesigner.qml', m_root)"},
+    {"application_menu.png", "cpp_para.set_para('m_nTabBarIndex', 1);"
+                             "show_qml(Routes.applicationFrame, m_root)"},
     {"application_menu_self.png",
      "var folder = param_mge.get_config_path() + 'TechLibrary/MainMaterial/Guest/SelfMaterial';"
      "param_mge.check_dir_exist(folder, 1);"
      "['T-Shirt', 'Mug', 'Cap', 'Tote bag', 'Puzzle'].forEach(function (name) {"
      "    param_mge.add_new_selfmaterial(folder, name); });"
      "cpp_para.set_para('m_nTabBarIndex', 1);"
-     "show_qml('qrc:/VevOdara_new/Design/ApplicationDesigner.qml', m_root)"},
+     "show_qml(Routes.applicationFrame, m_root)"},
     {"page_not_available.png",
      "cpp_para.set_para('m_nTabBarIndex', 1);"
-     "show_qml('qrc:/VevOdara_new/Design/ApplicationDesigner.qml', m_root);"
+     "show_qml(Routes.applicationFrame, m_root);"
      "show_qml('qrc:/VevOdara_new/Design/Application/NotYetWritten.qml', m_root)"},
-    {"application_materials.png",
-     "cpp_para.set_para('m_nTabBarIndex', 0);"
-     "show_qml('qrc:/VevOdara_new/Design/ApplicationDesigner.qml', m_root)"},
+    {"application_materials.png", "cpp_para.set_para('m_nTabBarIndex', 0);"
+                                  "show_qml(Routes.applicationFrame, m_root)"},
     {"error_E01.png", "show_qml(workFrameUrl, m_root); show_error(1)"},
     {"error_E05.png", "show_qml(workFrameUrl, m_root); show_error(5)"},
     {"emergency.png", "show_qml(workFrameUrl, m_root); tEmergencyForm.visible = true"},
@@ -51,14 +49,13 @@ inline const Scene kScenes[] = {
     {"message_info.png", "show_qml(workFrameUrl, m_root);"
                          "cpp_para.set_para('m_strMessageInfo', "
                          "qsTranslate('MaterialNameKeyboard', '材质名称不能为空'));"
-                         "add_qml('qrc:/Dialog/ShowMessageBox.qml', m_front)"},
+                         "add_qml(Routes.messageBox, m_front)"},
     {"message_question.png", "show_qml(workFrameUrl, m_root);"
                              "cpp_para.set_para('m_strMessageInfo', qsTranslate('Setting', "
                              "'将删除全部用户及设置,确定恢复出厂设置吗？'));"
                              "cpp_para.set_para('m_strMessageCmd', '');"
-                             "add_qml('qrc:/Dialog/ShowMessageBox_question.qml', m_front)"},
-    {"close_dialog.png",
-     "show_qml(workFrameUrl, m_root); show_qml('qrc:/Dialog/CloseDialog.qml', m_dialog)"},
+                             "add_qml(Routes.questionBox, m_front)"},
+    {"close_dialog.png", "show_qml(workFrameUrl, m_root); show_qml(Routes.closeDialog, m_dialog)"},
     {"keypad.png",
      "show_qml(workFrameUrl, m_root);"
      "var input = Qt.createQmlObject('import QtQuick 2.12; TextInput { visible: false; text: "
@@ -83,22 +80,18 @@ inline const Scene kScenes[] = {
                                        String(pieces));
         }
         cpp_para.set_para('m_nProductionCount', String(total));
-        var page = show_qml('qrc:/VevOdara_new/Design/Application/ProductionCalculate/ProductionCal.qml',
+        var page = show_qml(Routes.production,
                             m_root);
         page.view = 1)"},
-    {"statistics_shares.png",
-     "var page = "
-     "show_qml('qrc:/VevOdara_new/Design/Application/ProductionCalculate/ProductionCal.qml', "
-     "m_root); page.view = 2"},
-    {"history.png",
-     "show_qml('qrc:/VevOdara_new/Design/Application/ProductionCalculate/HistoryPage.qml', "
-     "m_root)"},
-    {"setting_machine_code.png",
-     "var page = show_qml('qrc:/VevOdara_new/Design/Application/Setting/CtrlTemperature.qml', "
-     "m_root); page.titleTaps = 5; page.askingCode = true"},
-    {"setting_machine_unlocked.png",
-     "var page = show_qml('qrc:/VevOdara_new/Design/Application/Setting/CtrlTemperature.qml', "
-     "m_root); page.titleTaps = 5; page.unlocked = true"},
+    {"statistics_shares.png", "var page = "
+                              "show_qml(Routes.production, "
+                              "m_root); page.view = 2"},
+    {"history.png", "show_qml(Routes.history, "
+                    "m_root)"},
+    {"setting_machine_code.png", "var page = show_qml(Routes.machineParameters, "
+                                 "m_root); page.titleTaps = 5; page.askingCode = true"},
+    {"setting_machine_unlocked.png", "var page = show_qml(Routes.machineParameters, "
+                                     "m_root); page.titleTaps = 5; page.unlocked = true"},
     {"text_keyboard_caps.png",
      "clear_childs(m_root);"
      "var page = Qt.createQmlObject('import QtQuick 2.12; import \"qrc:/Module\"; TextKeyboardPage "

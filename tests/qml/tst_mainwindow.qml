@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import QtTest 1.2
+import Navigation 1.0
 
 // The main window: start sequence, error overlay, pop-up protocol, message boxes and the close
 // request.
@@ -250,6 +251,27 @@ Item {
             root.window.show_qml("qrc:/VevOdara_new/Design/ApplicationDesigner.qml", page);
             tryCompare(page.children, "length", 1);
             compare(findChild(page.children[0], "mainApp").currentIndex, 0);
+        }
+
+        // A mistyped address in the route table would leave its page unreachable, with nothing
+        // but a log line to show for it: every route names a document that is compiled in. (The
+        // singleton does not list its properties, so the names come from its text.)
+        function test_every_route_is_compiled_in() {
+            var request = new XMLHttpRequest();
+            request.open("GET", "qrc:/Navigation/Routes.qml", false);
+            request.send();
+            var names = request.responseText.match(/property string \w+/g).map(function (line) {
+                return line.split(" ")[2];
+            });
+            var count = 0;
+            for (var i = 0; i < names.length; ++i) {
+                var url = Routes[names[i]];
+                if (!/\.qml$/.test(url))
+                    continue;
+                ++count;
+                verify(cpp_tool.resource_exists(url), names[i] + ": " + url);
+            }
+            verify(count >= 40, "routes found: " + count);
         }
 
         function test_framework_modal_box_data() {

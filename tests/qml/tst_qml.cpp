@@ -16,6 +16,8 @@ public slots:
     {
         Q_INIT_RESOURCE(Tavrio);
         Q_INIT_RESOURCE(standard);
+        // The route table's test reads the table's own text from the resources.
+        qputenv("QML_XHR_ALLOW_FILE_READ", "1");
         QLoggingCategory::setFilterRules(QStringLiteral("qt.qml.connections.warning=false"));
     }
     void qmlEngineAvailable(QQmlEngine *engine)

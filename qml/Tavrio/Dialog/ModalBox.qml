@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import Navigation 1.0
 
 // The framework's modal boxes, drawn over everything while C++ code waits for the answer. The
 // box on top is cpp_tool.modal_box (kind 0 information, 1 warning, 2 question); an empty map
@@ -16,7 +17,7 @@ Item {
     Loader {
         id: panel
         anchors.fill: parent
-        source: root.shown ? "qrc:/Dialog/ModalBoxPanel.qml" : ""
+        source: root.shown ? Routes.modalBoxPanel : ""
         // Bound once the panel is there; it goes with the panel, so nothing is left to restore.
         onLoaded: item.box = Qt.binding(function () {
                 return root.shown ? root.box : ({});

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import Navigation 1.0
 
 // The window's global property object (m_para): window size and title, the keyboard state and
 // the current work file.
@@ -27,7 +28,7 @@ Item {
 
     // The document the viewer page shows, and the page its close key returns to.
     property string pdfFile: ""
-    property string pdfBackUrl: "qrc:/VevOdara_new/Design/Application/FilePage/UsbView.qml"
+    property string pdfBackUrl: Routes.usb
 
     property var currentFile
     property string currentName: qsTr("当前未加载图形")

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import VNQML 1.0
+import Navigation 1.0
 
 // The application frame: background picture, material status bar and the application pager,
 // which overlaps the bar a little.
@@ -32,7 +33,7 @@ Rectangle {
         objectName: "materialStatusBar"
         width: parent.width
         height: 90 * dShowRatio_H
-        source: "qrc:/VevOdara_new/Design/MaterialSelect/MaterialStatusBar.qml"
+        source: Routes.materialStatusBar
     }
 
     MainApp {

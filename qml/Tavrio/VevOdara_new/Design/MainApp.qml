@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
 import VNQML 1.0
+import Navigation 1.0
 
 // The application pager: material choice (page 0) and application menu (page 1), swiped, with
 // two dots showing the current page.
@@ -33,11 +34,11 @@ Item {
 
         Loader {
             objectName: "materialPage"
-            source: "qrc:/VevOdara_new/Design/MaterialSelect/MaterialSelect.qml"
+            source: Routes.materialSelect
         }
         Loader {
             objectName: "applicationPage"
-            source: "qrc:/VevOdara_new/Design/Application/Application.qml"
+            source: Routes.applicationMenu
         }
     }
 

@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import "workmaterial.js" as M
 import "Application/message.js" as Box
+import Navigation 1.0
 
 // Sets the destination temperature of the chosen material, in °C or °F; always stored in °C.
 SetPointPage {
@@ -32,7 +33,7 @@ SetPointPage {
         setValue(M.convertShown(M.toInt(text, 0), curUnit));
     }
 
-    onBack: show_qml("qrc:/VevOdara_new/VevOdaraDesigner.qml", m_root)
+    onBack: show_qml(Routes.workFrame, m_root)
 
     onOk: {
         if (text.trim() === "") {
@@ -41,6 +42,6 @@ SetPointPage {
         }
         M.store("m_nDestTemperature", M.storedTemperature(M.toInt(text, 0), curUnit));
         M.sendPress("set_temperature");
-        show_qml("qrc:/VevOdara_new/VevOdaraDesigner.qml", m_root);
+        show_qml(Routes.workFrame, m_root);
     }
 }

@@ -2,6 +2,7 @@ import QtQuick 2.12
 import "workmaterial.js" as M
 import "Application/message.js" as Box
 import "workarea.js" as W
+import Navigation 1.0
 
 // Sets the pressing time of the single countdown or of one timer segment (1 to 999 s).
 SetPointPage {
@@ -28,7 +29,7 @@ SetPointPage {
 
     onStep: field.text = String(M.clampTime(M.toInt(text, 0) + delta))
 
-    onBack: show_qml("qrc:/VevOdara_new/VevOdaraDesigner.qml", m_root)
+    onBack: show_qml(Routes.workFrame, m_root)
 
     onOk: {
         if (text.trim() === "") {
@@ -42,6 +43,6 @@ SetPointPage {
         else
             M.sendPress("set_time");
         M.setPara("m_nNeedSetPara", "0");
-        show_qml("qrc:/VevOdara_new/VevOdaraDesigner.qml", m_root);
+        show_qml(Routes.workFrame, m_root);
     }
 }

@@ -3,6 +3,7 @@ import "workmaterial.js" as M
 import "workarea.js" as W
 import "Application/message.js" as Box
 import VNQML 1.0
+import Navigation 1.0
 
 // The work area: destination and actual temperature on the left, the countdown (one time or up
 // to four timed segments) on the right. Its state lives in the parameters and the material file;
@@ -37,7 +38,7 @@ Item {
     property string actualText: "--"
     property string countdownText: ""
 
-    readonly property string workScreenUrl: "qrc:/VevOdara_new/VevOdaraDesigner.qml"
+    readonly property string workScreenUrl: Routes.workFrame
 
     // Takes over the properties a step of workarea.js changed.
     function apply(changes) {
@@ -49,12 +50,12 @@ Item {
 
     function openTemperaturePage() {
         apply(W.clearReached(M));
-        show_qml("qrc:/VevOdara_new/Design/TemperatureSet.qml", m_root);
+        show_qml(Routes.temperatureSet, m_root);
     }
 
     function openTimerPage() {
         W.chooseTimerSegment(root, M);
-        show_qml("qrc:/VevOdara_new/Design/TimerSet.qml", m_root);
+        show_qml(Routes.timerSet, m_root);
     }
 
     // Long press: deleting waits for the operator's confirmation and the module's answer.

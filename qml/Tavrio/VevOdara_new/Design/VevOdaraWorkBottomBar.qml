@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import "workmaterial.js" as M
 import VNQML 1.0
+import Navigation 1.0
 
 // The bottom bar of the work screen: application menu, start or stop, piece counter and the
 // chosen material. While the press runs only stop is live.
@@ -38,7 +39,7 @@ Item {
         onActivated: {
             M.setPara("m_lastUserName", M.userName());
             M.setPara("m_strlastMaterialSelName", M.materialName());
-            show_qml("qrc:/VevOdara_new/Design/ApplicationDesigner.qml", m_root);
+            show_qml(Routes.applicationFrame, m_root);
         }
     }
 
@@ -111,7 +112,7 @@ Item {
         MouseArea {
             id: counterArea
             anchors.fill: parent
-            onClicked: show_qml("qrc:/VevOdara_new/Design/Application/ProductionCalculate/ProductionCal.qml", m_root)
+            onClicked: show_qml(Routes.production, m_root)
         }
     }
 
@@ -154,7 +155,7 @@ Item {
             onClicked: {
                 // Only a self-material can be renamed here.
                 if (root.materialIndex >= 8)
-                    show_qml("qrc:/VevOdara_new/Design/MaterialSelect/MaterialNameKeyboard.qml", m_root);
+                    show_qml(Routes.materialName, m_root);
             }
         }
     }

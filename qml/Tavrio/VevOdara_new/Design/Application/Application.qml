@@ -2,6 +2,7 @@ import QtQuick 2.12
 import QtQuick.Controls 2.12
 import VNQML 1.0
 import "../workmaterial.js" as M
+import Navigation 1.0
 
 // The application menu: the current user's self-materials, then the fixed tiles that open the
 // other pages. Tiles act on release, so that a swipe across the grid (to the material page or
@@ -11,9 +12,8 @@ Item {
     id: root
     objectName: "applicationPage"
 
-    readonly property string pages: "qrc:/VevOdara_new/Design/Application/"
     // [picture, caption, page] of the fixed tiles, after the self-materials.
-    readonly property var fixedTiles: [["自定义", qsTr("添加材质"), pages + "SelfMaterial/MaterialNameKeyboard.qml"], ["操作指南", qsTr("操作指南"), pages + "InstructionPage/InstructionPage.qml"], ["关于本机", qsTr("关于本机"), pages + "AboutMachine/AboutMachine.qml"], ["用户", qsTr("用户信息"), pages + "UserInformation/UserInformation.qml"], ["设置", qsTr("设置"), pages + "Setting/Setting.qml"], ["售后", qsTr("售后"), pages + "ContactUs/ContactUs.qml"], ["U盘", qsTr("U盘"), pages + "FilePage/UsbView.qml"]]
+    readonly property var fixedTiles: [["自定义", qsTr("添加材质"), Routes.selfMaterialName], ["操作指南", qsTr("操作指南"), Routes.instructions], ["关于本机", qsTr("关于本机"), Routes.about], ["用户", qsTr("用户信息"), Routes.users], ["设置", qsTr("设置"), Routes.settings], ["售后", qsTr("售后"), Routes.contactUs], ["U盘", qsTr("U盘"), Routes.usb]]
     property var selfMaterials: []
     readonly property int rows: 2 + Math.ceil(selfMaterials.length / 4)
     // The list scrolls over this height (800 x 480 layout).
@@ -45,14 +45,14 @@ Item {
         M.setPara("m_nFirstOnTemper", "0");
         M.sendPress("set_temperature");
         M.sendPress("set_FirstOnTemper##1");
-        show_qml("qrc:/VevOdara_new/VevOdaraDesigner.qml", m_root);
+        show_qml(Routes.workFrame, m_root);
     }
     function ask_delete(position) {
         cpp_para.set_para("m_strMessageTitle", qsTr("删除材质"));
         cpp_para.set_para("m_strMessageInfo", qsTr("请您确认是否删除该材质？"));
         cpp_para.set_para("m_strMessageCmd", "Qml##delete_selfmaterial##" + selfMaterialFolder() + selfMaterials[position] + ".ini##" + (8 + position));
         cpp_para.set_para("m_strMessageCmdTo", "param_mge");
-        add_qml("qrc:/Dialog/ShowMessageBox_question.qml", m_front);
+        add_qml(Routes.questionBox, m_front);
     }
     function open_fixed(index) {
         remember_menu();

@@ -2,6 +2,7 @@ import QtQuick 2.12
 import "qrc:/Module"
 import "../workmaterial.js" as M
 import "../Application/message.js" as Box
+import Navigation 1.0
 
 // Renames the current self-material. The old name is the one current when the page opened.
 TextKeyboardPage {
@@ -23,7 +24,7 @@ TextKeyboardPage {
         var folder = M.libraryPath() + "/" + M.userName() + "/SelfMaterial/";
         if (param_mge.modify_selfmaterial(folder + oldName + ".ini", folder + text + ".ini"))
             M.setPara("m_strMaterialSelName", text);
-        show_qml("qrc:/VevOdara_new/VevOdaraDesigner.qml", m_root);
+        show_qml(Routes.workFrame, m_root);
     }
-    onBack: show_qml("qrc:/VevOdara_new/VevOdaraDesigner.qml", m_root)
+    onBack: show_qml(Routes.workFrame, m_root)
 }

@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import VNQML 1.0
 import "../workmaterial.js" as M
+import Navigation 1.0
 
 // The material page of the application view: eight built-in material tiles. A tap loads the
 // tile's preset from the current user's folder, tells the press when the material or the user
@@ -45,7 +46,7 @@ Item {
             M.sendPress("set_temperature");
             M.sendPress("set_FirstOnTemper##1");
         }
-        show_qml("qrc:/VevOdara_new/VevOdaraDesigner.qml", m_root);
+        show_qml(Routes.workFrame, m_root);
     }
 
     Grid {

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import VNQML 1.0
+import Navigation 1.0
 
 // Machine information: factory date, software version, common problems, date and time.
 ListFrame {
@@ -7,7 +8,7 @@ ListFrame {
     objectName: "aboutMachinePage"
 
     title: qsTr("关于本机")
-    backUrl: "qrc:/VevOdara_new/Design/ApplicationDesigner.qml"
+    backUrl: Routes.applicationFrame
 
     // The version, and on a wireless network the network's name on a second line.
     function versionText() {
@@ -22,7 +23,7 @@ ListFrame {
         cpp_para.set_para("m_strMessageTitle", qsTr("软件版本"));
         cpp_para.set_para("m_strMessageInfo", versionText());
         cpp_para.set_para("m_strMessageCmd", "");
-        add_qml("qrc:/Dialog/ShowMessageBox.qml", m_front);
+        add_qml(Routes.messageBox, m_front);
     }
 
     Column {
@@ -30,7 +31,7 @@ ListFrame {
         ListRow {
             objectName: "aboutFactoryDate"
             text: qsTr("出厂日期")
-            onChosen: show_qml("qrc:/VevOdara_new/Design/Application/Setting/productdate.qml", m_root)
+            onChosen: show_qml(Routes.productDate, m_root)
         }
         ListRow {
             objectName: "aboutVersion"
@@ -40,12 +41,12 @@ ListFrame {
         ListRow {
             objectName: "aboutQuestions"
             text: qsTr("常见问题")
-            onChosen: show_qml("qrc:/VevOdara_new/Design/Application/Setting/question.qml", m_root)
+            onChosen: show_qml(Routes.question, m_root)
         }
         ListRow {
             objectName: "aboutMachineTime"
             text: qsTr("系统日期时间")
-            onChosen: show_qml("qrc:/VevOdara_new/Design/Application/Setting/machinetime.qml", m_root)
+            onChosen: show_qml(Routes.machineTime, m_root)
         }
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import VNQML 1.0
+import Navigation 1.0
 
 // The after-sales contact.
 ListFrame {
@@ -9,7 +10,7 @@ ListFrame {
     readonly property string serviceMail: "service@tavrio-press.com"
 
     title: qsTr("售后")
-    backUrl: "qrc:/VevOdara_new/Design/ApplicationDesigner.qml"
+    backUrl: Routes.applicationFrame
 
     Rectangle {
         x: (parent.width - width) / 2

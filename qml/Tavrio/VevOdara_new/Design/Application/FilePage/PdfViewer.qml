@@ -2,6 +2,7 @@ import QtQuick 2.12
 import QtQuick.Controls 2.12
 import VNQML 1.0
 import Tavrio.Pdf 1.0
+import Navigation 1.0
 
 // A document full-screen: the page fitted to the width, swipe or the arrow keys to turn pages,
 // the zoom key between the fitted width and twice it (then the page is dragged), the close key
@@ -38,7 +39,7 @@ Rectangle {
         cpp_para.set_para("m_strMessageInfo", failureText());
         cpp_para.set_para("m_strMessageCmd", "");
         leave();
-        add_qml("qrc:/Dialog/ShowMessageBox.qml", m_front);
+        add_qml(Routes.messageBox, m_front);
     }
 
     // Zooms about the middle of what is shown.

@@ -2,6 +2,7 @@ import QtQuick 2.12
 import QtQuick.Controls 2.12
 import VNQML 1.0
 import "usbfiles.js" as UsbFiles
+import Navigation 1.0
 
 // The top level of the USB stick: folders first, then files, each as the system lists them.
 Item {
@@ -31,7 +32,7 @@ Item {
 
     function open(name, folder) {
         if (!folder && UsbFiles.isPdf(name)) {
-            m_para.pdfBackUrl = "qrc:/VevOdara_new/Design/Application/FilePage/UsbView.qml";
+            m_para.pdfBackUrl = Routes.usb;
             cpp_tool.send_cmd("tavrio", "Qml##openPDF##" + mountPath + name);
         }
     }

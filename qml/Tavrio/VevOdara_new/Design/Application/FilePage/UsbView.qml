@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import VNQML 1.0
 import "usbfiles.js" as UsbFiles
+import Navigation 1.0
 
 // The USB stick: its files, PDF documents to open, and the software and language updates.
 ListFrame {
@@ -12,13 +13,13 @@ ListFrame {
     readonly property int languageUpdated: 1
 
     title: qsTr("U盘文件")
-    backUrl: "qrc:/VevOdara_new/Design/ApplicationDesigner.qml"
+    backUrl: Routes.applicationFrame
 
     function showMessage(title, text) {
         cpp_para.set_para("m_strMessageTitle", title);
         cpp_para.set_para("m_strMessageInfo", text);
         cpp_para.set_para("m_strMessageCmd", "");
-        add_qml("qrc:/Dialog/ShowMessageBox.qml", m_front);
+        add_qml(Routes.messageBox, m_front);
     }
 
     // The updates look at the lists of the last refresh, as the operator sees them.

@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import VNQML 1.0
 import "../FilePage/usbfiles.js" as UsbFiles
+import Navigation 1.0
 
 // The operating instructions: the list of articles. A manual shipped in the data folder
 // (Config/Manual/, the first PDF there) opens in the document viewer from the row.
@@ -8,11 +9,11 @@ ListFrame {
     id: root
     objectName: "instructionPage"
 
-    readonly property string pageUrl: "qrc:/VevOdara_new/Design/Application/InstructionPage/InstructionPage.qml"
+    readonly property string pageUrl: Routes.instructions
     readonly property string manualFolder: typeof param_mge !== "undefined" && param_mge ? param_mge.get_config_path() + "Manual/" : ""
 
     title: qsTr("操作指南")
-    backUrl: "qrc:/VevOdara_new/Design/ApplicationDesigner.qml"
+    backUrl: Routes.applicationFrame
 
     function openManual() {
         if (manualFolder === "")

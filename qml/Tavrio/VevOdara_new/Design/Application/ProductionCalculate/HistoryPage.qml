@@ -2,6 +2,7 @@ import QtQuick 2.12
 import QtQuick.Controls 2.12
 import VNQML 1.0
 import "history.js" as History
+import Navigation 1.0
 
 // Every pressing cycle on record, newest first, read a page at a time as the list is scrolled:
 // the first screen comes as fast from half a million cycles as from ten. A tap shows the cycle.
@@ -16,7 +17,7 @@ ListFrame {
     property bool complete: false
 
     title: qsTr("历史记录")
-    backUrl: "qrc:/VevOdara_new/Design/Application/ProductionCalculate/ProductionCal.qml"
+    backUrl: Routes.production
 
     ListModel {
         id: cycles

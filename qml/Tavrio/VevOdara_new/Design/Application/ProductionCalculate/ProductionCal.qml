@@ -3,6 +3,7 @@ import QtQuick.Controls 2.12
 import VNQML 1.0
 import "production.js" as Production
 import "../message.js" as Message
+import Navigation 1.0
 
 // Production statistics: the total, the pieces of each recorded day, the last 30 days as a
 // chart, the pieces of the last 30 days by material and by user, the way to the cycle history
@@ -32,7 +33,7 @@ ListFrame {
     onBack: {
         // The set-points are already on the controller: coming back must not send them again.
         cpp_para.set_para("m_nNeedSetPara", "0");
-        show_qml("qrc:/VevOdara_new/VevOdaraDesigner.qml", m_root);
+        show_qml(Routes.workFrame, m_root);
     }
 
     ListModel {
@@ -61,7 +62,7 @@ ListFrame {
             progressDelay.stop();
             progress.visible = false;
             Message.setMessage(qsTr("导出到U盘"), message);
-            add_qml("qrc:/Dialog/ShowMessageBox.qml", m_front);
+            add_qml(Routes.messageBox, m_front);
         }
     }
 
@@ -105,7 +106,7 @@ ListFrame {
                     if (index < 3) {
                         root.view = index;
                     } else if (index === 3) {
-                        show_qml("qrc:/VevOdara_new/Design/Application/ProductionCalculate/HistoryPage.qml", m_root);
+                        show_qml(Routes.history, m_root);
                     } else if (typeof cpp_history !== "undefined" && !cpp_history.exporting) {
                         progress.value = 0;
                         progressDelay.restart();

@@ -2,6 +2,7 @@ import QtQuick 2.12
 import "qrc:/Module"
 import "selfmaterial.js" as S
 import "../message.js" as Box
+import Navigation 1.0
 
 // First step of a new self-material: its name. The file exists from here on; the next steps
 // fill it.
@@ -15,7 +16,7 @@ TextKeyboardPage {
     initial_text: S.name()
 
     function showTemperaturePage() {
-        show_qml("qrc:/VevOdara_new/Design/Application/SelfMaterial/TemperatureSet.qml", m_root);
+        show_qml(Routes.selfMaterialTemperature, m_root);
     }
 
     // The overwrite question is answered by the parameter module, which resets the file.
@@ -40,5 +41,5 @@ TextKeyboardPage {
         param_mge.add_new_selfmaterial(S.folder(), text);
         showTemperaturePage();
     }
-    onBack: show_qml("qrc:/VevOdara_new/Design/ApplicationDesigner.qml", m_root)
+    onBack: show_qml(Routes.applicationFrame, m_root)
 }

@@ -3,6 +3,7 @@ import "../.."
 import "../../workmaterial.js" as M
 import "selfmaterial.js" as S
 import "../message.js" as Box
+import Navigation 1.0
 
 // Second step of a new self-material: its temperature, typed in the panel's unit, stored in °C.
 SetPointPage {
@@ -30,7 +31,7 @@ SetPointPage {
 
     onBack: {
         S.undoCreation();
-        show_qml("qrc:/VevOdara_new/Design/Application/SelfMaterial/MaterialNameKeyboard.qml", m_root);
+        show_qml(Routes.selfMaterialName, m_root);
     }
 
     onOk: {
@@ -39,6 +40,6 @@ SetPointPage {
             return;
         }
         S.write("m_nDestTemperature", M.storedTemperature(M.toInt(text, 0), curUnit));
-        show_qml("qrc:/VevOdara_new/Design/Application/SelfMaterial/TimerSet.qml", m_root);
+        show_qml(Routes.selfMaterialTimer, m_root);
     }
 }

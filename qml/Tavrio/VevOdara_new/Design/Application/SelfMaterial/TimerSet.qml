@@ -3,6 +3,7 @@ import "../.."
 import "../../workmaterial.js" as M
 import "selfmaterial.js" as S
 import "../message.js" as Box
+import Navigation 1.0
 
 // Last step of a new self-material: one pressing time for the single countdown and all four
 // segments. The menu lists the material afterwards.
@@ -16,7 +17,7 @@ SetPointPage {
 
     Component.onCompleted: setValue(S.read("m_nDestTimer", "80"))
 
-    onBack: show_qml("qrc:/VevOdara_new/Design/Application/SelfMaterial/TemperatureSet.qml", m_root)
+    onBack: show_qml(Routes.selfMaterialTemperature, m_root)
 
     onOk: {
         if (text.trim() === "") {
@@ -32,6 +33,6 @@ SetPointPage {
         M.setPara("m_nNeedSetPara", "0");
         // The application view opens on the menu, where the new material's tile now is.
         M.setPara("m_nTabBarIndex", 1);
-        show_qml("qrc:/VevOdara_new/Design/ApplicationDesigner.qml", m_root);
+        show_qml(Routes.applicationFrame, m_root);
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import VNQML 1.0
+import Navigation 1.0
 
 // The wallpaper of the work screen and the application view: eight tiles, the current one
 // orange. A choice is stored at once and relayed to the screens that are open.
@@ -7,7 +8,7 @@ ListFrame {
     id: root
     objectName: "wallpaperPage"
     title: qsTr("壁纸设置")
-    backUrl: "qrc:/VevOdara_new/Design/Application/Setting/Setting.qml"
+    backUrl: Routes.settings
 
     readonly property var wallpapers: ["壁纸1.png", "壁纸2.png", "壁纸3.png", "壁纸4.png", "壁纸5.png", "壁纸6.png", "壁纸7.png", "bk_0.png"]
     property string current: cpp_para.try_get_para("backimg", "壁纸1.png")

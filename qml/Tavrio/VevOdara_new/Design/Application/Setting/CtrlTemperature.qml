@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import VNQML 1.0
+import Navigation 1.0
 
 // Machine parameters. Saving and clearing the totals are open to every operator; the
 // temperature control and the pressure calibration sit in a service area that opens only with
@@ -8,7 +9,7 @@ PanelFrame {
     id: root
     objectName: "machineParameterPage"
     title: qsTr("参数设置")
-    closeUrl: "qrc:/VevOdara_new/Design/Application/Setting/Setting.qml"
+    closeUrl: Routes.settings
 
     readonly property string accessCode: "530618"
     readonly property int tapsToReveal: 5
@@ -24,13 +25,13 @@ PanelFrame {
         cpp_para.set_para("m_strMessageInfo", text);
         cpp_para.set_para("m_strMessageCmd", command);
         cpp_para.set_para("m_strMessageCmdTo", "VevOdaraMotion");
-        add_qml("qrc:/Dialog/ShowMessageBox_question.qml", m_front);
+        add_qml(Routes.questionBox, m_front);
     }
     function tell(title, text) {
         cpp_para.set_para("m_strMessageTitle", title);
         cpp_para.set_para("m_strMessageInfo", text);
         cpp_para.set_para("m_strMessageCmd", "");
-        add_qml("qrc:/Dialog/ShowMessageBox.qml", m_front);
+        add_qml(Routes.messageBox, m_front);
     }
     // The lock icon: shows the code field, then checks the code. Once open, the area stays open
     // until the page is left.

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import VNQML 1.0
+import Navigation 1.0
 
 // The key click (read by every key at its next press) and the countdown beep, which the
 // controller sounds and so is written to it at once.
@@ -7,7 +8,7 @@ PanelFrame {
     id: root
     objectName: "beeperPage"
     title: qsTr("蜂鸣设置")
-    closeUrl: "qrc:/VevOdara_new/Design/Application/Setting/Setting.qml"
+    closeUrl: Routes.settings
 
     VCheckBox {
         objectName: "keyBeepCheck"

@@ -1,12 +1,13 @@
 import QtQuick 2.12
 import VNQML 1.0
+import Navigation 1.0
 
 // Screen brightness: every move of the slider is stored and applied at once.
 PanelFrame {
     id: root
     objectName: "brightnessPage"
     title: qsTr("亮度调节")
-    closeUrl: "qrc:/VevOdara_new/Design/Application/Setting/Setting.qml"
+    closeUrl: Routes.settings
 
     VSlider_3 {
         objectName: "brightnessSlider"

@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
 import VNQML 1.0
+import Navigation 1.0
 
 // The language list. Choosing another language asks first; when the parameter module confirms,
 // the language is stored and the program restarts into it.
@@ -8,7 +9,7 @@ ListFrame {
     id: root
     objectName: "languagePage"
     title: qsTr("语言切换")
-    backUrl: "qrc:/VevOdara_new/Design/Application/Setting/Setting.qml"
+    backUrl: Routes.settings
 
     // Each language in its own name; the row index is the stored m_nLanguage.
     readonly property var languages: ["中文(简体)", "English", "Deutsch", "Français", "Español", "Português", "Język Polski"]
@@ -22,7 +23,7 @@ ListFrame {
         cpp_para.set_para("m_strMessageInfo", qsTr("请确认是否切换语言？"));
         cpp_para.set_para("m_strMessageCmd", "Qml##change_language##" + index);
         cpp_para.set_para("m_strMessageCmdTo", "param_mge");
-        add_qml("qrc:/Dialog/ShowMessageBox_question.qml", m_front);
+        add_qml(Routes.questionBox, m_front);
     }
 
     // The restart releases the modules, so it must not run inside the module's own signal:

@@ -1,13 +1,14 @@
 import QtQuick 2.12
 import VNQML 1.0
 import "datelimits.js" as DateLimits
+import Navigation 1.0
 
 // The panel's date and time: six fields, each held to its range, the day to its month.
 PanelFrame {
     id: root
     objectName: "machineTimePage"
 
-    readonly property string aboutUrl: "qrc:/VevOdara_new/Design/Application/AboutMachine/AboutMachine.qml"
+    readonly property string aboutUrl: Routes.about
     // Fields fill in one by one at opening: the day limit follows only once all are there.
     property bool ready: false
 

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import VNQML 1.0
+import Navigation 1.0
 
 // The factory date: shown to everyone, changed only behind the factory's access code. Five taps
 // on the title reveal the lock.
@@ -12,7 +13,7 @@ PanelFrame {
     property bool unlocked: false
 
     title: qsTr("出厂日期")
-    closeUrl: "qrc:/VevOdara_new/Design/Application/AboutMachine/AboutMachine.qml"
+    closeUrl: Routes.about
     onTitleTapped: {
         titleTaps += 1;
         if (titleTaps >= 5)
@@ -49,7 +50,7 @@ PanelFrame {
             cpp_para.set_para("m_strMessageTitle", qsTr("密码错误"));
             cpp_para.set_para("m_strMessageInfo", qsTr("密码错误，请重新输入。"));
             cpp_para.set_para("m_strMessageCmd", "");
-            add_qml("qrc:/Dialog/ShowMessageBox.qml", m_front);
+            add_qml(Routes.messageBox, m_front);
         }
     }
 

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import VNQML 1.0
+import Navigation 1.0
 
 // Whether the status strips show the ambient temperature and humidity; the strips read the
 // stored switches when they are next built.
@@ -7,7 +8,7 @@ PanelFrame {
     id: root
     objectName: "displayPage"
     title: qsTr("参数设置")
-    closeUrl: "qrc:/VevOdara_new/Design/Application/Setting/Setting.qml"
+    closeUrl: Routes.settings
 
     VCheckBox {
         objectName: "showTemperatureCheck"

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import VNQML 1.0
+import Navigation 1.0
 
 // Volume: the slider applies every move at once; the test button plays the announcement at
 // the slider's volume.
@@ -7,7 +8,7 @@ PanelFrame {
     id: root
     objectName: "volumePage"
     title: qsTr("音量设置")
-    closeUrl: "qrc:/VevOdara_new/Design/Application/Setting/Setting.qml"
+    closeUrl: Routes.settings
 
     VSlider_3 {
         id: slider

@@ -2,6 +2,7 @@ import QtQuick 2.12
 import VNQML 1.0
 import "users.js" as U
 import "../message.js" as Box
+import Navigation 1.0
 
 // Details of the picked user and what can be done to the account.
 ListFrame {
@@ -18,7 +19,7 @@ ListFrame {
     onBack: showList()
 
     function showList() {
-        show_qml("qrc:/VevOdara_new/Design/Application/UserInformation/UserInformation.qml", m_root);
+        show_qml(Routes.users, m_root);
     }
 
     function askDelete() {
@@ -110,10 +111,10 @@ ListFrame {
                         page.resetPresets();
                         break;
                     case "renameUser":
-                        show_qml("qrc:/VevOdara_new/Design/Application/UserInformation/ModifyNameKeyboard.qml", m_root);
+                        show_qml(Routes.renameUser, m_root);
                         break;
                     case "changePassword":
-                        show_qml("qrc:/VevOdara_new/Design/Application/UserInformation/ModifyPasswordKeyboard.qml", m_root);
+                        show_qml(Routes.changePassword, m_root);
                         break;
                     }
                 }

@@ -2,6 +2,7 @@ import QtQuick 2.12
 import "qrc:/Module"
 import "users.js" as U
 import "../message.js" as Box
+import Navigation 1.0
 
 // The password check before a user's details and actions.
 TextKeyboardPage {
@@ -17,11 +18,11 @@ TextKeyboardPage {
 
     onConfirmed: {
         if (text.trim() === U.password(U.selectedUser(), U.editFallback)) {
-            show_qml("qrc:/VevOdara_new/Design/Application/UserInformation/EditInformation.qml", m_root);
+            show_qml(Routes.editUser, m_root);
             return;
         }
         Box.inform(qsTr("切换用户失败"), qsTr("密码错误，请重新输入。"));
         field.selectAll();
     }
-    onBack: show_qml("qrc:/VevOdara_new/Design/Application/UserInformation/UserInformation.qml", m_root)
+    onBack: show_qml(Routes.users, m_root)
 }

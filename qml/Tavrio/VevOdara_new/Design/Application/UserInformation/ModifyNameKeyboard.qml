@@ -2,6 +2,7 @@ import QtQuick 2.12
 import "qrc:/Module"
 import "users.js" as U
 import "../message.js" as Box
+import Navigation 1.0
 
 // A new name for the picked user; the current user follows the rename.
 TextKeyboardPage {
@@ -17,7 +18,7 @@ TextKeyboardPage {
     initial_text: oldName
 
     function showDetails() {
-        show_qml("qrc:/VevOdara_new/Design/Application/UserInformation/EditInformation.qml", m_root);
+        show_qml(Routes.editUser, m_root);
     }
 
     onConfirmed: {

@@ -2,6 +2,7 @@ import QtQuick 2.12
 import "qrc:/Module"
 import "users.js" as U
 import "../message.js" as Box
+import Navigation 1.0
 
 // A new password for the picked user.
 TextKeyboardPage {
@@ -14,7 +15,7 @@ TextKeyboardPage {
     initial_text: "0"
 
     function showDetails() {
-        show_qml("qrc:/VevOdara_new/Design/Application/UserInformation/EditInformation.qml", m_root);
+        show_qml(Routes.editUser, m_root);
     }
 
     onConfirmed: {

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import "qrc:/Module"
+import Navigation 1.0
 
 // The password of the new user named on the previous page; any text, even none, is taken.
 TextKeyboardPage {
@@ -13,7 +14,7 @@ TextKeyboardPage {
 
     onConfirmed: {
         param_mge.add_new_user(cpp_para.try_get_para("m_sAddUserName", "User0"), text);
-        show_qml("qrc:/VevOdara_new/Design/Application/UserInformation/UserInformation.qml", m_root);
+        show_qml(Routes.users, m_root);
     }
-    onBack: show_qml("qrc:/VevOdara_new/Design/Application/UserInformation/UserNameKeyboard.qml", m_root)
+    onBack: show_qml(Routes.newUserName, m_root)
 }

@@ -2,6 +2,7 @@ import QtQuick 2.12
 import QtQuick.Controls 2.12
 import VNQML 1.0
 import "users.js" as U
+import Navigation 1.0
 
 // The users: tap to log in (Guest at once), long press or double tap to edit, the last row
 // adds a user. Rebuilt on every entry, so it shows the folders as they are on disk.
@@ -13,22 +14,22 @@ ListFrame {
     readonly property var users: param_mge.get_all_username_dirs()
 
     title: qsTr("用户")
-    backUrl: "qrc:/VevOdara_new/Design/ApplicationDesigner.qml"
+    backUrl: Routes.applicationFrame
 
     function tap(user) {
         cpp_para.set_para("m_SelectUserName", user);
         if (user !== "Guest") {
-            show_qml("qrc:/VevOdara_new/Design/Application/UserInformation/LoginPasswordKeyboard.qml", m_root);
+            show_qml(Routes.login, m_root);
             return;
         }
         U.makeCurrent(user);
-        show_qml("qrc:/VevOdara_new/VevOdaraDesigner.qml", m_root);
+        show_qml(Routes.workFrame, m_root);
     }
 
     function edit(user) {
         cpp_para.set_para("m_SelectUserName", user);
         if (user !== "Guest")
-            show_qml("qrc:/VevOdara_new/Design/Application/UserInformation/EditPasswordKeyboard.qml", m_root);
+            show_qml(Routes.editUserPassword, m_root);
     }
 
     Flickable {
@@ -82,7 +83,7 @@ ListFrame {
                 objectName: "addUserRow"
                 Connections {
                     target: addRow.button
-                    onClick: show_qml("qrc:/VevOdara_new/Design/Application/UserInformation/UserNameKeyboard.qml", m_root)
+                    onClick: show_qml(Routes.newUserName, m_root)
                 }
                 Image {
                     anchors.centerIn: parent

@@ -2,6 +2,7 @@ import QtQuick 2.12
 import "qrc:/Module"
 import "users.js" as U
 import "../message.js" as Box
+import Navigation 1.0
 
 // The name of a new user; a taken name is refused here, before any password is asked for.
 TextKeyboardPage {
@@ -23,7 +24,7 @@ TextKeyboardPage {
             Box.inform(qsTr("用户名称重复"), qsTr("当前用户名称已存在，请重新输入"));
             return;
         }
-        show_qml("qrc:/VevOdara_new/Design/Application/UserInformation/PasswordKeyboard.qml", m_root);
+        show_qml(Routes.newUserPassword, m_root);
     }
-    onBack: show_qml("qrc:/VevOdara_new/Design/Application/UserInformation/UserInformation.qml", m_root)
+    onBack: show_qml(Routes.users, m_root)
 }
