@@ -297,6 +297,34 @@ void ParamMge::set_path_fp_para(QString path, QString dir, QString file, QString
     BaseModule::set_path_fp_para(path, dir, file, key, value);
 }
 
+void ParamMge::reset_for_power_on()
+{
+    const QString guest = MaterialLibrary::kDefaultUser;
+    set_para(QStringLiteral("m_nNeedRunBee"), QStringLiteral("1"));
+    set_para(QStringLiteral("m_curUserName"), guest);
+    if (try_get_ini_para(QStringLiteral("m_lastUserName"), guest) != guest)
+        set_para(QStringLiteral("m_strMaterialSelNameIndex"), QStringLiteral("0"));
+
+    // Slots 0 to 7 are the user's built-in materials, 8 and above the self-materials by name.
+    const QString base = m_strParaPath + QStringLiteral("TechLibrary/MainMaterial");
+    const QString countIndex = QStringLiteral("m_nCurCountIndex");
+    if (try_get_ini_para(QStringLiteral("m_strMaterialSelNameIndex"), QStringLiteral("0")).toInt() <
+        8) {
+        const QString slot =
+            try_get_ini_para(QStringLiteral("m_strMaterialSelNameIndex"), QStringLiteral("1"));
+        set_path_fp_para(base, guest, slot + QStringLiteral(".ini"), countIndex,
+                         QStringLiteral("0"));
+    } else {
+        const QString name =
+            try_get_ini_para(QStringLiteral("m_strMaterialSelName"), QStringLiteral("M1"));
+        set_path_fp_para(base, guest + QStringLiteral("/SelfMaterial"),
+                         name + QStringLiteral(".ini"), countIndex, QStringLiteral("0"));
+    }
+    set_para(countIndex, QStringLiteral("0"));
+    set_para(QStringLiteral("m_nFirstOnTemper"), QStringLiteral("0"));
+    set_para(QStringLiteral("m_nStopAlarmE04"), QStringLiteral("0"));
+}
+
 // ---- material library
 // ------------------------------------------------------------------------------
 

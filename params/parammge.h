@@ -95,6 +95,11 @@ public:
                                              QString defaultValue) const;
     Q_INVOKABLE void set_path_fp_para(QString path, QString dir, QString file, QString key,
                                       QString value);
+    // What an ordinary power-on starts from (not a restart for a change of language): the guest
+    // user; the first material when another user worked last; the countdown of the current
+    // material at its first segment; the beeper armed for the first time the temperature is
+    // reached; no alarm held off.
+    Q_INVOKABLE void reset_for_power_on();
     // What the set-point pages let the operator set, the same ranges the material files and
     // the controller link are checked against.
     Q_INVOKABLE QVariantMap setpoint_ranges() const { return SetpointRanges::forScreens(); }

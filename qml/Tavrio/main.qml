@@ -186,27 +186,6 @@ Window {
         dShowRatio_Max = hi;
     }
 
-    // Resets what an ordinary power-on starts from: the guest user and the countdown of the
-    // current material.
-    function reset_for_power_on() {
-        cpp_para.set_para("m_nNeedRunBee", "1");
-        cpp_para.set_para("m_curUserName", "Guest");
-        if (para("m_lastUserName", "Guest") !== "Guest")
-            cpp_para.set_para("m_strMaterialSelNameIndex", "0");
-
-        var config = typeof param_mge !== "undefined" ? call_module(param_mge, "get_config_path") : undefined;
-        if (config !== undefined) {
-            var base = config + "TechLibrary/MainMaterial";
-            if (parseInt(para("m_strMaterialSelNameIndex", "0"), 10) < 8)
-                call_module(param_mge, "set_path_fp_para", [base, "Guest", para("m_strMaterialSelNameIndex", "1") + ".ini", "m_nCurCountIndex", "0"]);
-            else
-                call_module(param_mge, "set_path_fp_para", [base, "Guest/SelfMaterial", para("m_strMaterialSelName", "M1") + ".ini", "m_nCurCountIndex", "0"]);
-        }
-        cpp_para.set_para("m_nCurCountIndex", "0");
-        cpp_para.set_para("m_nFirstOnTemper", "0");
-        cpp_para.set_para("m_nStopAlarmE04", "0");
-    }
-
     function start_pages() {
         width = 800 * dShowRatio_W;
         height = 480 * dShowRatio_H;
@@ -221,7 +200,8 @@ Window {
             lock_language.visible = true;
             languageLockTimer.start();
         } else {
-            reset_for_power_on();
+            // What an ordinary power-on starts from is the parameter module's rule.
+            call_module(param_mge, "reset_for_power_on");
             show_qml(workFrameUrl, m_root);
         }
         wallpaperPrefetch.source = "";

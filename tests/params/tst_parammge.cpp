@@ -91,6 +91,8 @@ private slots:
     void unsafeNamesAreRefused();
     void screenWritesStayInTheLibrary_data();
     void screenWritesStayInTheLibrary();
+    void powerOnStartsAsGuest_data();
+    void powerOnStartsAsGuest();
     void damagedMaterialValuesReadAsDefaults_data();
     void damagedMaterialValuesReadAsDefaults();
     void storageTroubleIsToldOnce();
@@ -424,6 +426,59 @@ void TestParamMge::screenWritesStayInTheLibrary()
         if (!outsideBefore.contains(name))
             QVERIFY2(!name.startsWith("victim") && name != "x", qPrintable(name));
     }
+}
+
+void TestParamMge::powerOnStartsAsGuest_data()
+{
+    QTest::addColumn<QString>("lastUser");
+    QTest::addColumn<QString>("index");
+    QTest::addColumn<QString>("file"); // below the guest's folder: the one whose countdown restarts
+    QTest::addColumn<QString>("expectedIndex");
+    QTest::newRow("another user worked last: first slot") << "Bob"
+                                                          << "3"
+                                                          << "0.ini"
+                                                          << "0";
+    QTest::newRow("the guest keeps the slot") << "Guest"
+                                              << "3"
+                                              << "3.ini"
+                                              << "3";
+    QTest::newRow("the guest keeps a self-material") << "Guest"
+                                                     << "9"
+                                                     << "SelfMaterial/Silk.ini"
+                                                     << "9";
+}
+
+void TestParamMge::powerOnStartsAsGuest()
+{
+    QFETCH(QString, lastUser);
+    QFETCH(QString, index);
+    QFETCH(QString, file);
+    QFETCH(QString, expectedIndex);
+    Panel panel;
+    QCOMPARE(panel.module.add_new_selfmaterial(panel.main + "Guest/SelfMaterial", "Silk"), 0);
+    const QString path = panel.main + "Guest/" + file;
+    QVERIFY(Ini::write(path, "m_nCurCountIndex", "2"));
+    const QMap<QString, QString> before{{"m_curUserName", "Bob"},
+                                        {"m_lastUserName", lastUser},
+                                        {"m_strMaterialSelNameIndex", index},
+                                        {"m_strMaterialSelName", "Silk"},
+                                        {"m_nCurCountIndex", "2"},
+                                        {"m_nNeedRunBee", "0"},
+                                        {"m_nFirstOnTemper", "1"},
+                                        {"m_nStopAlarmE04", "1"}};
+    for (auto it = before.begin(); it != before.end(); ++it)
+        panel.module.set_para(it.key(), it.value());
+
+    panel.module.reset_for_power_on();
+
+    QCOMPARE(panel.para("m_curUserName"), QString("Guest"));
+    QCOMPARE(panel.para("m_strMaterialSelNameIndex"), expectedIndex);
+    QCOMPARE(Ini::read(path, "m_nCurCountIndex"), QString("0"));
+    QCOMPARE(panel.para("m_nCurCountIndex"), QString("0"));
+    QCOMPARE(panel.para("m_nNeedRunBee"), QString("1"));
+    QCOMPARE(panel.para("m_nFirstOnTemper"), QString("0"));
+    QCOMPARE(panel.para("m_nStopAlarmE04"), QString("0"));
+    QCOMPARE(panel.para("m_lastUserName"), lastUser); // the record of who worked last stays
 }
 
 void TestParamMge::damagedMaterialValuesReadAsDefaults_data()

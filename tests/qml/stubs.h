@@ -63,7 +63,8 @@ private:
     QVariantList m_answers;
 };
 
-// param_mge: the configuration folder and the material-file writes of the start sequence.
+// param_mge: the configuration folder, the material-file writes of the pages and the power-on
+// reset.
 class StubParamMge : public QObject
 {
     Q_OBJECT
@@ -79,9 +80,11 @@ public:
     {
         return value;
     }
+    Q_INVOKABLE void reset_for_power_on() { m_calls.append(QStringLiteral("reset_for_power_on")); }
     Q_INVOKABLE QVariantMap setpoint_ranges() const { return SetpointRanges::forScreens(); }
     Q_INVOKABLE void reset() { m_calls.clear(); }
-    Q_INVOKABLE QStringList calls() const { return m_calls; } // "path|folder|file|para|value"
+    // "path|folder|file|para|value", or the name of an operation called
+    Q_INVOKABLE QStringList calls() const { return m_calls; }
 
 private:
     QStringList m_calls;

@@ -48,31 +48,15 @@ Item {
             });
         }
 
-        function test_ordinary_start_data() {
-            return [
-                { tag: "slot of the last user", last: "Bob", index: "3", name: "", folder: "Guest", file: "0.ini", expectedIndex: "0" },
-                { tag: "guest keeps the slot", last: "Guest", index: "3", name: "", folder: "Guest", file: "3.ini", expectedIndex: "3" },
-                { tag: "self-material", last: "Guest", index: "9", name: "Silk", folder: "Guest/SelfMaterial", file: "Silk.ini", expectedIndex: "9" }
-            ];
-        }
-        function test_ordinary_start(data) {
-            cpp_para.put("m_curUserName", "Bob");
-            cpp_para.put("m_lastUserName", data.last);
-            cpp_para.put("m_strMaterialSelNameIndex", data.index);
-            if (data.name !== "")
-                cpp_para.put("m_strMaterialSelName", data.name);
+        // An ordinary start resets what the parameter module says a power-on starts from before
+        // the first page reads it, and applies the stored brightness.
+        function test_ordinary_start() {
             cpp_para.put("m_nBright", "150");
             open_window();
-            compare(para("m_curUserName"), "Guest");
-            compare(para("m_nNeedRunBee"), "1");
-            compare(para("m_strMaterialSelNameIndex"), data.expectedIndex);
-            // The work screen then restarts its segment row in the same file.
-            var expected = "/cfg/TechLibrary/MainMaterial|" + data.folder + "|" + data.file + "|m_nCurCountIndex|0";
-            verify(param_mge.calls().length > 0);
-            param_mge.calls().forEach(function (c) { compare(c, expected); });
-            compare(para("m_nCurCountIndex"), "0");
-            compare(para("m_nFirstOnTemper"), "0");
-            compare(para("m_nStopAlarmE04"), "0");
+            compare(param_mge.calls()[0], "reset_for_power_on");
+            compare(param_mge.calls().filter(function (c) {
+                return c === "reset_for_power_on";
+            }).length, 1);
             compare(cpp_para.sleeps(), []);
             verify(module_commands().indexOf("tavrio|Qml##SetBright##150") >= 0);
             compare(root.window.dShowRatio_Min, 1);
