@@ -344,8 +344,9 @@
             state: state,
             stateText: stateText,
             availability: availability,
-            temperature: s ? formatNumber(s.temperature) + ' / ' + formatNumber(s.setTemperature) +
-                                 ' ' + unit
+            // Without the controller the panel knows no platen temperature.
+            temperature: s ? formatNumber(s.controller ? s.temperature : null) + ' / ' +
+                                 formatNumber(s.setTemperature) + ' ' + unit
                            : '–',
             countdown: cd === null ? '–'
                                    : cd + ' s' + (s.setTime !== null ? ' / ' + s.setTime + ' s'
@@ -410,12 +411,14 @@
         const fields = {};
         fields.name = element('h2', 'name', head);
         fields.availability = element('span', 'availability', head);
-        fields.stateText = element('div', 'state', tile);
-        fields.temperature = labelled(tile, t.temperature, 'temperature');
-        fields.countdown = labelled(tile, t.countdown, 'countdown');
-        fields.pieces = labelled(tile, t.piecesToday, 'pieces');
-        fields.lastAlarm = labelled(tile, t.lastAlarm, 'last-alarm');
-        fields.lastCycle = labelled(tile, t.lastCycle, 'last-cycle');
+        const line = element('div', 'line', tile);
+        fields.stateText = element('div', 'state', line);
+        fields.pieces = labelled(line, t.piecesToday, 'pieces');
+        const box = element('div', 'fields', tile);
+        fields.temperature = labelled(box, t.temperature, 'temperature');
+        fields.countdown = labelled(box, t.countdown, 'countdown');
+        fields.lastAlarm = labelled(box, t.lastAlarm, 'last-alarm');
+        fields.lastCycle = labelled(box, t.lastCycle, 'last-cycle');
         fields.detail = element('div', 'detail', tile);
         return {root: tile, fields: fields};
     }
