@@ -510,13 +510,27 @@
             return;
         }
         setStatus(t.connecting, 'pending');
+        // A session the broker keeps for ten minutes: cycles finished while this screen was cut
+        // off (a broker restart, a lost network) are kept for it and handed over when it is back.
+        // The session's name lives as long as the browser tab.
+        let clientId = null;
+        try {
+            clientId = root.sessionStorage.getItem('shopview-client');
+            if (!clientId) {
+                clientId = 'shopview-' + Math.random().toString(16).slice(2, 14);
+                root.sessionStorage.setItem('shopview-client', clientId);
+            }
+        } catch (e) {
+            clientId = null;
+        }
         const options = {
-            clientId: 'shopview-' + Math.random().toString(16).slice(2, 10),
-            clean: true,
+            clientId: clientId || 'shopview-' + Math.random().toString(16).slice(2, 14),
+            clean: !clientId,
             keepalive: 30,
             reconnectPeriod: 2000,
             connectTimeout: 10000,
-            protocolVersion: 4,
+            protocolVersion: 5,
+            properties: {sessionExpiryInterval: clientId ? 600 : 0},
         };
         if (user) {
             options.username = user;
@@ -539,8 +553,8 @@
             }
         });
         client.on('error', (err) => {
-            // 4: bad user name or password, 5: not authorised (MQTT 3.1.1).
-            if (err && (err.code === 4 || err.code === 5)) {
+            // Bad user name or password, not authorised (MQTT 5; 4 and 5 in MQTT 3.1.1).
+            if (err && [4, 5, 134, 135].includes(err.code)) {
                 client.end(true);
                 showLogin(user ? t.badLogin : t.login);
             }

@@ -1,6 +1,7 @@
 #include "headlessbrowser.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QTest>
@@ -34,15 +35,35 @@ bool HeadlessBrowser::start(int width, int height)
     return m_process.waitForStarted(10000);
 }
 
+// Processes whose command line names the profile: the browser and every helper it started.
+static bool profileInUse(const QString &profile)
+{
+    const QStringList entries = QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        QFile cmdline("/proc/" + entry + "/cmdline");
+        if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains(profile.toLocal8Bit()))
+            return true;
+    }
+    return false;
+}
+
 void HeadlessBrowser::stop()
 {
     if (m_process.state() == QProcess::NotRunning)
         return;
-    m_process.terminate();
+    // Closed as a user closes it: its helpers end with it and nothing writes into the profile
+    // once it is gone, so that the profile folder can be removed.
+    call("Browser.close", {}, false, 5000);
     if (!m_process.waitForFinished(10000)) {
-        m_process.kill();
-        m_process.waitForFinished(5000);
+        m_process.terminate();
+        if (!m_process.waitForFinished(10000)) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
     }
+    QDeadlineTimer deadline(10000);
+    while (profileInUse(m_profile.path()) && !deadline.hasExpired())
+        QTest::qWait(50);
 }
 
 QJsonObject HeadlessBrowser::call(const QString &method, const QJsonObject &params, bool toPage,
@@ -80,11 +101,16 @@ QJsonObject HeadlessBrowser::call(const QString &method, const QJsonObject &para
 
 bool HeadlessBrowser::open(const QString &url)
 {
+    // One page at a time: the one before is closed, with its connections.
+    if (!m_target.isEmpty())
+        call("Target.closeTarget", {{"targetId", m_target}}, false, 10000);
+    m_target.clear();
     const QString target = call("Target.createTarget", {{"url", "about:blank"}}, false, 20000)
                                .value("targetId")
                                .toString();
     if (target.isEmpty())
         return false;
+    m_target = target;
     m_session =
         call("Target.attachToTarget", {{"targetId", target}, {"flatten", true}}, false, 10000)
             .value("sessionId")

@@ -39,6 +39,7 @@ private:
     QTemporaryDir m_profile;
     QProcess m_process;
     QByteArray m_buffer;
+    QString m_target;
     QString m_session;
     QString m_error;
     int m_nextId = 1;
