@@ -1,4 +1,4 @@
-# cmake -DTOOL=... -DXVFB_RUN=... -DSEED=... -DWORK=... -P screenshots.cmake
+# cmake -DTOOL=... -DCHECK=... -DXVFB_RUN=... -DSEED=... -DWORK=... -P screenshots.cmake
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/home" "${WORK}/out")
 file(COPY "${SEED}/" DESTINATION "${WORK}/home")
@@ -14,5 +14,10 @@ file(GLOB shots "${WORK}/out/*.png")
 list(LENGTH shots count)
 if(count LESS 15)
     message(FATAL_ERROR "only ${count} screenshots:\n${out}")
+endif()
+# Each picture is a whole window with a screen on it.
+execute_process(COMMAND ${CHECK} ${shots} RESULT_VARIABLE rc OUTPUT_VARIABLE bad ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "screenshots that show no screen:\n${bad}${err}")
 endif()
 message(STATUS "${count} screenshots")

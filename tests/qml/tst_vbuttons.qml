@@ -72,9 +72,27 @@ TestWindow {
             doubleSpy.clear();
             upSpy.clear();
             longSpy.clear();
-            wait(350); // let a previous gesture's timers run out
+            // A gesture of the test before reports nothing into this one.
+            gestureDone(button);
+            gestureDone(userButton);
             clickSpy.clear();
             doubleSpy.clear();
+            longSpy.clear();
+        }
+
+        // Waits until the button's gesture timers (tap, double tap, hold) have run out: after
+        // that it reports nothing more of the gestures so far.
+        function gestureDone(item) {
+            var timers = [];
+            for (var i = 0; i < item.resources.length; ++i) {
+                var r = item.resources[i];
+                if (r.interval !== undefined && r.running !== undefined)
+                    timers.push(r);
+            }
+            verify(timers.length > 0, "the button has no gesture timer");
+            tryVerify(function () {
+                return timers.every(function (t) { return !t.running; });
+            }, 2000, "the gesture timers run out");
         }
 
         function test_single_tap_clicks_after_300ms() {
@@ -92,7 +110,7 @@ TestWindow {
             mouseClick(button, 10, 10);
             mouseClick(button, 180, 50);
             doubleSpy.wait(1000);
-            wait(350);
+            gestureDone(button);
             compare(doubleSpy.count, 1);
             compare(clickSpy.count, 0);
             // and the next single tap is a click again
@@ -115,10 +133,10 @@ TestWindow {
             compare(longSpy.count, 1);
             mouseRelease(userButton);
 
+            // A press let go before the hold time reports no long press, also once its timer ran.
             mousePress(userButton);
-            wait(300);
             mouseRelease(userButton);
-            wait(1000);
+            gestureDone(userButton);
             compare(longSpy.count, 1);
         }
 
@@ -161,7 +179,7 @@ TestWindow {
             tryCompare(tile, "bRMpimshow", true, 1500);
             mouseRelease(tile);
             compare(release.count, 0);
-            wait(400);
+            gestureDone(tile);
             compare(click.count, 0);
 
             var badge = findChild(tile, "deleteBadge");
@@ -176,7 +194,7 @@ TestWindow {
             mouseRelease(tile);
             compare(release.count, 1);
             compare(tile.clickCount, 0);
-            wait(400);
+            gestureDone(tile);
             compare(click.count, 1); // no second click from the same tap
         }
     }

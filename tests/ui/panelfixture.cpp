@@ -1,4 +1,5 @@
 #include "panelfixture.h"
+#include "waitfor.h"
 
 #include "acppmain.h"
 #include "appresources.h"
@@ -232,5 +233,10 @@ void PanelFixture::showPage(const QString &url)
 bool PanelFixture::waitStatusReplies(int n)
 {
     const int target = m_controller.statusReplies() + n;
-    return QTest::qWaitFor([&] { return m_controller.statusReplies() >= target; }, 5000);
+    return waitFor([&] { return m_controller.statusReplies() >= target; });
+}
+
+bool PanelFixture::waitWrite(const QString &body, int ms)
+{
+    return waitFor([&] { return m_controller.countWrites(body) > 0; }, ms);
 }

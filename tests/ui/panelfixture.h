@@ -58,6 +58,8 @@ public:
     // Waits until the controller has answered n more status requests, so that a register
     // just set has been decoded by the panel.
     bool waitStatusReplies(int n = 2);
+    // Waits until the panel has written a line with that body to the controller.
+    bool waitWrite(const QString &body, int ms = 5000);
 
 private:
     TestHome m_home;

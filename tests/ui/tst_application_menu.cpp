@@ -1,6 +1,6 @@
 #include "board.h"
 #include "inifile.h"
-#include "panelfixture.h"
+#include "paneltest.h"
 #include "qmlsignal.h"
 #include "qmltool.h"
 
@@ -11,14 +11,10 @@
 
 // The application menu and the settings list as an operator uses them: taps on the real
 // window, the real modules on a temporary home, a scripted controller on the serial line.
-class TestApplicationMenu : public QObject
+class TestApplicationMenu : public PanelTest
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void init();
-    void cleanupTestCase();
-
     void tilesAndScrollHeight_data();
     void tilesAndScrollHeight();
     void chooseSelfMaterial_data();
@@ -86,27 +82,9 @@ private:
         QVERIFY(panel->exists("workDestTemp"));
         panel->controller().clearWrites();
         QVERIFY(panel->click("workStartButton"));
-        QTRY_VERIFY(panel->controller().countWrites("M190") > 0);
+        QVERIFY(panel->waitWrite("M190"));
     }
-
-    std::unique_ptr<PanelFixture> panel;
 };
-
-void TestApplicationMenu::initTestCase()
-{
-    panel = std::make_unique<PanelFixture>();
-    QVERIFY(panel->start());
-}
-
-void TestApplicationMenu::init()
-{
-    QVERIFY(panel->reset());
-}
-
-void TestApplicationMenu::cleanupTestCase()
-{
-    panel.reset();
-}
 
 void TestApplicationMenu::tilesAndScrollHeight_data()
 {

@@ -1,5 +1,5 @@
 #include "board.h"
-#include "panelfixture.h"
+#include "paneltest.h"
 
 #include <QQuickItem>
 #include <QtTest>
@@ -12,14 +12,10 @@ const QString kProductDate = "qrc:/VevOdara_new/Design/Application/Setting/produ
 
 // The information pages as an operator meets them: the real window and modules on a temporary
 // home, the production records in the home's record file, the clock set through the board.
-class TestInfoPages : public QObject
+class TestInfoPages : public PanelTest
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void init();
-    void cleanupTestCase();
-
     void menuTiles_data();
     void menuTiles();
     void productionStatistics();
@@ -36,25 +32,7 @@ private:
     void typeInto(const QString &field, const QString &keys);
     QStringList rowTexts(const QString &objectName, const char *property);
     QString fieldText(const QString &objectName);
-
-    std::unique_ptr<PanelFixture> panel;
 };
-
-void TestInfoPages::initTestCase()
-{
-    panel = std::make_unique<PanelFixture>();
-    QVERIFY(panel->start());
-}
-
-void TestInfoPages::init()
-{
-    QVERIFY(panel->reset());
-}
-
-void TestInfoPages::cleanupTestCase()
-{
-    panel.reset();
-}
 
 void TestInfoPages::typeInto(const QString &field, const QString &keys)
 {

@@ -1,4 +1,4 @@
-#include "panelfixture.h"
+#include "paneltest.h"
 
 #include <QQuickItem>
 #include <QtTest>
@@ -34,38 +34,24 @@ QVariant read(QObject *object, const QString &path)
 // A panel as it leaves the factory: the default data alone, nothing stored by a run before.
 // What the controller hears first and what every page shows are the specified defaults, not
 // the zeros of keys that were never stored.
-class TestNewPanel : public QObject
+class TestNewPanel : public PanelTest
 {
     Q_OBJECT
-private slots:
-    void initTestCase();
-    void cleanupTestCase();
+public:
+    TestNewPanel() : PanelTest(EachCase::KeepState) {}
 
+private slots:
     // First: the start-up batch goes out once, a second after start.
     void firstBatch();
     void pagesShowDefaults_data();
     void pagesShowDefaults();
-
-private:
-    std::unique_ptr<PanelFixture> panel;
 };
-
-void TestNewPanel::initTestCase()
-{
-    panel = std::make_unique<PanelFixture>();
-    QVERIFY(panel->start());
-}
-
-void TestNewPanel::cleanupTestCase()
-{
-    panel.reset();
-}
 
 void TestNewPanel::firstBatch()
 {
     // The guest's first preset (100 °C, 60 s) and the machine parameters as shipped.
     const QStringList expected = {"$100=1000", "$102=60", "$106=0", "$107=1", "$108=0"};
-    QTRY_VERIFY_WITH_TIMEOUT(panel->controller().countWrites("$108=0") > 0, 10000);
+    QVERIFY(panel->waitWrite("$108=0", 10000));
     const QStringList writes = panel->controller().writes();
     int first = 0;
     while (first < writes.size() && !writes.at(first).startsWith("$100="))

@@ -2,7 +2,7 @@
 // test makes and puts on the board's stick.
 
 #include "board.h"
-#include "panelfixture.h"
+#include "paneltest.h"
 #include "pdfview.h"
 #include "testfiles.h"
 #include "testpdfs.h"
@@ -39,14 +39,14 @@ QStringList runningHelpers()
 }
 } // namespace
 
-class TestPdfViewer : public QObject
+class TestPdfViewer : public PanelTest
 {
     Q_OBJECT
-private slots:
-    void initTestCase();
-    void init();
-    void cleanupTestCase();
+protected:
+    void beforeStart() override;
+    void beforeCase() override;
 
+private slots:
     void stickPageOpensTheDocument();
     void keysAndSwipesTurnPages();
     void zoomAndDragStayInsideThePage();
@@ -64,28 +64,18 @@ private:
     QString pageNumber() const { return panel->text("pdfPageNumber"); }
     bool openManual();
     void swipe(int dx, int dy = 0);
-
-    std::unique_ptr<PanelFixture> panel;
 };
 
-void TestPdfViewer::initTestCase()
+void TestPdfViewer::beforeStart()
 {
     qputenv("TAVRIO_PDF_HELPER", TAVRIO_BINARY_DIR "/bin/tavrio-pdf");
-    panel = std::make_unique<PanelFixture>();
-    QVERIFY(panel->start());
 }
 
-void TestPdfViewer::init()
+void TestPdfViewer::beforeCase()
 {
-    QVERIFY(panel->reset());
     QDir(stick()).removeRecursively();
     QDir().mkpath(stick());
     QVERIFY(TestPdfs::writeDocument(stick("manual.PDF"), 3));
-}
-
-void TestPdfViewer::cleanupTestCase()
-{
-    panel.reset();
 }
 
 // Opens manual.PDF as an operator does, and waits for its first page.

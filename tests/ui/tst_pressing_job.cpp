@@ -1,5 +1,5 @@
 #include "inifile.h"
-#include "panelfixture.h"
+#include "paneltest.h"
 
 #include <QQuickItem>
 #include <QtTest>
@@ -7,14 +7,10 @@
 // The pressing job as an operator does it: taps on the real window, the real modules on a
 // temporary home, and a scripted controller on the serial line. Each case checks what the press
 // received, what was stored, and what the screen shows.
-class TestPressingJob : public QObject
+class TestPressingJob : public PanelTest
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void init();
-    void cleanupTestCase();
-
     void startAndStop();
     void actualTemperature_data();
     void actualTemperature();
@@ -39,35 +35,7 @@ private slots:
 private:
     // Taps the keys of a set-point page ("25" taps 2 then 5).
     void typeDigits(const QString &digits);
-    bool waitFor(const std::function<bool()> &condition, int ms = 5000)
-    {
-        return QTest::qWaitFor(condition, ms);
-    }
-    bool waitWrite(const QString &body, int ms = 5000)
-    {
-        return waitFor([&] { return panel->controller().countWrites(body) > 0; }, ms);
-    }
-
-    std::unique_ptr<PanelFixture> panel;
 };
-
-// One panel serves all cases, as one panel serves its operator all day; each case starts from
-// a fresh library and the work screen at rest.
-void TestPressingJob::initTestCase()
-{
-    panel = std::make_unique<PanelFixture>();
-    QVERIFY(panel->start());
-}
-
-void TestPressingJob::init()
-{
-    QVERIFY(panel->reset());
-}
-
-void TestPressingJob::cleanupTestCase()
-{
-    panel.reset();
-}
 
 void TestPressingJob::typeDigits(const QString &digits)
 {
@@ -78,7 +46,7 @@ void TestPressingJob::typeDigits(const QString &digits)
 void TestPressingJob::startAndStop()
 {
     QVERIFY(panel->click("workStartButton"));
-    QVERIFY(waitWrite("M190"));
+    QVERIFY(panel->waitWrite("M190"));
     QVERIFY(panel->exists("workStopButton"));
     QVERIFY(!panel->exists("workStartButton"));
 
@@ -95,7 +63,7 @@ void TestPressingJob::startAndStop()
     QCOMPARE(panel->para("m_nDestTemperature"), before);
 
     QVERIFY(panel->click("workStopButton"));
-    QVERIFY(waitWrite("M200"));
+    QVERIFY(panel->waitWrite("M200"));
     QVERIFY(panel->exists("workStartButton"));
     panel->controller().setRegister(110, "0");
     QTRY_VERIFY(panel->item("workTempPlus")->isEnabled());
@@ -209,7 +177,7 @@ void TestPressingJob::destinationKeys()
     QCOMPARE(panel->material("m_nDestTemperature"), stored);
     QCOMPARE(panel->para("m_nDestTemperature"), stored);
     QCOMPARE(panel->para("m_nFirstOnTemper"), QString("0")); // follows the platen again
-    QVERIFY2(waitWrite(wire), qPrintable(panel->controller().writes().join(' ')));
+    QVERIFY2(panel->waitWrite(wire), qPrintable(panel->controller().writes().join(' ')));
 }
 
 // Every tap on + changes the material file and the parameters: the screen sees each value at
@@ -231,7 +199,7 @@ void TestPressingJob::tapsNeverWaitOnTheStorage()
     QVERIFY(Ini::flush());
     QVERIFY(Ini::isWritten(panel->materialFile()));
     QCOMPARE(Ini::syncsOnEventThread(), syncs);
-    QVERIFY2(waitWrite("$100=1700"), qPrintable(panel->controller().writes().join(' ')));
+    QVERIFY2(panel->waitWrite("$100=1700"), qPrintable(panel->controller().writes().join(' ')));
 }
 
 void TestPressingJob::timeKeys_data()
@@ -269,7 +237,7 @@ void TestPressingJob::timeKeys()
     QCOMPARE(panel->material("m_nDestTimer"), expected);
     QCOMPARE(panel->material("m_nDestTimer1"), expected);
     QCOMPARE(panel->para("m_nDestTimer"), expected);
-    QVERIFY(waitWrite("$102=" + expected));
+    QVERIFY(panel->waitWrite("$102=" + expected));
 }
 
 void TestPressingJob::segments()
@@ -287,12 +255,12 @@ void TestPressingJob::segments()
     QCOMPARE(panel->para("m_nUseSeparateCounter"), QString("0"));
     QCOMPARE(panel->text("workCountdown"), QString("45S"));
     QVERIFY(!panel->exists("workSegment0"));
-    QVERIFY(waitWrite("$102=45"));
+    QVERIFY(panel->waitWrite("$102=45"));
     QVERIFY(panel->click("workSegmentMode"));
     QCOMPARE(panel->para("m_nUseSeparateCounter"), QString("1"));
     QCOMPARE(panel->text("workCountdown"), QString("10S"));
     QCOMPARE(panel->material("m_nCurCountIndex"), QString("0"));
-    QVERIFY(waitWrite("$102=10"));
+    QVERIFY(panel->waitWrite("$102=10"));
     QVERIFY(panel->exists("workSegment1"));
     QVERIFY(!panel->exists("workSegment2"));
 
@@ -323,7 +291,7 @@ void TestPressingJob::segments()
     QVERIFY(panel->click("workSegment2"));
     QTRY_COMPARE(panel->text("workCountdown"), QString("30S"));
     QCOMPARE(panel->material("m_nCurCountIndex"), QString("2"));
-    QVERIFY(waitWrite("$102=30"));
+    QVERIFY(panel->waitWrite("$102=30"));
 
     QVERIFY(panel->press("workSegment1"));
     QTRY_VERIFY(panel->exists("showMessageBoxQuestion"));
@@ -344,7 +312,7 @@ void TestPressingJob::segments()
     QCOMPARE(panel->material("m_nCurCountIndex"), QString("1")); // old segment 3 stays selected
     QTRY_VERIFY(!panel->exists("workSegment3"));
     QCOMPARE(panel->text("workCountdown"), QString("30S"));
-    QVERIFY(waitWrite("$102=30"));
+    QVERIFY(panel->waitWrite("$102=30"));
     QVERIFY(panel->exists("workSegmentAdd"));
 }
 
@@ -475,7 +443,7 @@ void TestPressingJob::temperaturePage()
     QCOMPARE(panel->material("m_nDestTemperature"), stored);
     QCOMPARE(panel->para("m_nDestTemperature"), stored);
     QCOMPARE(panel->text("workDestTemp"), shown);
-    QVERIFY(waitWrite(wire));
+    QVERIFY(panel->waitWrite(wire));
 }
 
 void TestPressingJob::temperaturePageUnitAndEmptyField()
@@ -578,7 +546,7 @@ void TestPressingJob::timerPage()
         QCOMPARE(panel->material(key), field);
         QCOMPARE(panel->para(key), field);
     }
-    QVERIFY(waitWrite(wire));
+    QVERIFY(panel->waitWrite(wire));
     QCOMPARE(panel->para("m_nNeedSetPara"), QString("0"));
 }
 

@@ -1,6 +1,6 @@
 #include "inifile.h"
 #include "pagedriver.h"
-#include "panelfixture.h"
+#include "paneltest.h"
 
 #include <QQuickItem>
 #include <QtTest>
@@ -9,14 +9,13 @@ using namespace PageDriver;
 
 // The three steps of a new self-material (name, temperature, time) through the real window,
 // with the real parameter module on a temporary home.
-class TestSelfMaterialWizard : public QObject
+class TestSelfMaterialWizard : public PanelTest
 {
     Q_OBJECT
-private slots:
-    void initTestCase();
-    void init();
-    void cleanupTestCase();
+protected:
+    void beforeCase() override;
 
+private slots:
     void createMaterial_data();
     void createMaterial();
     void unitKeyConvertsBothWays();
@@ -52,26 +51,12 @@ private:
         QVERIFY(panel->click("key_ok"));
     }
     void closeMessage(const QString &info) { PageDriver::closeMessage(*panel, info); }
-
-    std::unique_ptr<PanelFixture> panel;
 };
 
-void TestSelfMaterialWizard::initTestCase()
+void TestSelfMaterialWizard::beforeCase()
 {
-    panel = std::make_unique<PanelFixture>();
-    QVERIFY(panel->start());
-}
-
-void TestSelfMaterialWizard::init()
-{
-    QVERIFY(panel->reset());
     QDir(selfFolder()).removeRecursively();
     panel->setPara("m_sAddMaterialName", "M1");
-}
-
-void TestSelfMaterialWizard::cleanupTestCase()
-{
-    panel.reset();
 }
 
 void TestSelfMaterialWizard::createMaterial_data()
@@ -319,8 +304,8 @@ void TestSelfMaterialWizard::newUserGetsOwnMaterial()
     tapTile("selfTile0");
     QVERIFY(waitPage(*panel, "workDestTemp"));
     QTRY_COMPARE(panel->text("workDestTemp"), QString("205℃"));
-    QTRY_VERIFY(panel->controller().countWrites("$100=2050") > 0);
-    QTRY_VERIFY(panel->controller().countWrites("$102=35") > 0);
+    QVERIFY(panel->waitWrite("$100=2050"));
+    QVERIFY(panel->waitWrite("$102=35"));
 }
 
 QTEST_MAIN(TestSelfMaterialWizard)

@@ -1,8 +1,9 @@
 #include "acppmain.h"
 #include "baseparameter.h"
-#include "panelfixture.h"
+#include "paneltest.h"
 #include "qmlsignal.h"
 #include "startup.h"
+#include "waitfor.h"
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
@@ -24,14 +25,10 @@ const char *kRestartedPanel = "TAVRIO_TEST_RESTARTED_PANEL";
 // The settings pages as an operator uses them: taps on the real window, the real modules on a
 // temporary home and a scripted controller on the serial line. Each case checks what reached
 // the press, the board (its journal), the stored parameters and the screen.
-class TestSettingsPages : public QObject
+class TestSettingsPages : public PanelTest
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void init();
-    void cleanupTestCase();
-
     // First: it needs the display switches as a new panel has them.
     void displaySwitches();
     void closeReturnsToSettingsList_data();
@@ -52,38 +49,12 @@ private:
     // Taps a point of an item, x and y as fractions of its size.
     bool tapAt(const QString &objectName, qreal fx, qreal fy = 0.5);
     void typeOnKeypad(const QString &field, const QString &text);
-    bool waitFor(const std::function<bool()> &condition, int ms = 5000)
-    {
-        return QTest::qWaitFor(condition, ms);
-    }
-    bool waitWrite(const QString &body)
-    {
-        return waitFor([&] { return panel->controller().countWrites(body) > 0; });
-    }
     bool waitJournal(const QString &line)
     {
         return waitFor([&] { return panel->home().journal().split('\n').contains(line); });
     }
     bool questionShown() const { return panel->exists(QStringLiteral("showMessageBoxQuestion")); }
-
-    std::unique_ptr<PanelFixture> panel;
 };
-
-void TestSettingsPages::initTestCase()
-{
-    panel = std::make_unique<PanelFixture>();
-    QVERIFY(panel->start());
-}
-
-void TestSettingsPages::init()
-{
-    QVERIFY(panel->reset());
-}
-
-void TestSettingsPages::cleanupTestCase()
-{
-    panel.reset();
-}
 
 bool TestSettingsPages::tapAt(const QString &objectName, qreal fx, qreal fy)
 {
@@ -207,8 +178,8 @@ void TestSettingsPages::serviceAreaLock()
     QCOMPARE(panel->para("m_dTempPID_P"), QString("120"));
     panel->controller().clearWrites();
     QVERIFY(panel->click("saveParametersButton"));
-    QVERIFY(waitWrite("$106=-50"));
-    QVERIFY(waitWrite("$107=120"));
+    QVERIFY(panel->waitWrite("$106=-50"));
+    QVERIFY(panel->waitWrite("$107=120"));
 
     // Back on the page after leaving it: locked, the taps count from zero.
     open("Setting.qml");
@@ -231,7 +202,7 @@ void TestSettingsPages::clearTotalsAsksFirst()
     QVERIFY(panel->click("clearTotalsButton"));
     QTRY_VERIFY(questionShown());
     QVERIFY(panel->click("boxConfirm"));
-    QVERIFY(waitWrite("$122=0"));
+    QVERIFY(panel->waitWrite("$122=0"));
 }
 
 // Tare with the platen empty, span with the weight on it: the ratio follows from the two
@@ -320,10 +291,10 @@ void TestSettingsPages::beeper()
     panel->setPara("m_nEnableBtnBee", "0");
     open("beepsetting.qml");
     QVERIFY(panel->click("countBeepCheck"));
-    QVERIFY(waitWrite("$111=1"));
+    QVERIFY(panel->waitWrite("$111=1"));
     QCOMPARE(panel->para("m_nEnableCountBee"), QString("1"));
     QVERIFY(panel->click("countBeepCheck"));
-    QVERIFY(waitWrite("$111=0"));
+    QVERIFY(panel->waitWrite("$111=0"));
     QCOMPARE(panel->para("m_nEnableCountBee"), QString("0"));
 
     QVERIFY(panel->click("keyBeepCheck"));

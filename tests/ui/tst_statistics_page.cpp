@@ -1,5 +1,5 @@
 #include "cyclehistory.h"
-#include "panelfixture.h"
+#include "paneltest.h"
 
 #include <QQuickItem>
 #include <QUuid>
@@ -7,14 +7,14 @@
 
 // The statistics page, the cycle history and the export to the stick on the real window: day
 // counts from the home's record file, cycles in the panel's own history file.
-class TestStatisticsPage : public QObject
+class TestStatisticsPage : public PanelTest
 {
     Q_OBJECT
-private slots:
-    void initTestCase();
-    void init();
-    void cleanupTestCase();
+protected:
+    void beforeCase() override;
+    void finished() override;
 
+private slots:
     void chartMatchesDayCounts();
     void sharesOfMaterialsAndUsers();
     void historyLoadsAsItScrolls();
@@ -25,30 +25,20 @@ private:
     // Puts cycles into the history: n completed ones of material m<i % materials>, one a minute
     // apart up to now.
     void addCycles(int n, int materials, const QString &user = "Guest");
-
-    std::unique_ptr<PanelFixture> panel;
 };
 
-void TestStatisticsPage::initTestCase()
+void TestStatisticsPage::beforeCase()
 {
-    panel = std::make_unique<PanelFixture>();
-    QVERIFY(panel->start());
-}
-
-void TestStatisticsPage::init()
-{
-    QVERIFY(panel->reset());
     CycleHistory *history = CycleHistory::get_instance();
     QVERIFY(history->isOpen());
     history->post([](HistoryStore &s) { s.prune(0, 0); });
     history->sync();
 }
 
-void TestStatisticsPage::cleanupTestCase()
+void TestStatisticsPage::finished()
 {
     // Back on the work screen with its pictures drawn: the window goes with nothing in flight.
     QVERIFY(panel->reset());
-    panel.reset();
 }
 
 void TestStatisticsPage::openStatistics()

@@ -1,6 +1,6 @@
 #include "board.h"
 #include "languagepack.h"
-#include "panelfixture.h"
+#include "paneltest.h"
 #include "testfiles.h"
 
 #include <QQmlEngine>
@@ -25,14 +25,17 @@ void watchLog(QtMsgType type, const QMessageLogContext &context, const QString &
 
 // The USB stick page on the real window and modules; the stick is the board's stick folder in
 // a temporary home, which each case fills as an operator's stick would be.
-class TestUsbPage : public QObject
+class TestUsbPage : public PanelTest
 {
     Q_OBJECT
+protected:
+    void beforeStart() override;
+    void started() override;
+    void beforeCase() override;
+    void finished() override;
+
 private slots:
-    void initTestCase();
-    void init();
     void cleanup();
-    void cleanupTestCase();
 
     void listsFoldersFirstWithIcons();
     void opensOnlyPdfDocuments();
@@ -47,16 +50,17 @@ private:
     QString message();
     void closeMessage();
 
-    std::unique_ptr<PanelFixture> panel;
     std::unique_ptr<QSignalSpy> quits;
 };
 
-void TestUsbPage::initTestCase()
+void TestUsbPage::beforeStart()
 {
-    panel = std::make_unique<PanelFixture>();
     // The folder the package makes for the update program's health report.
     QVERIFY(QDir().mkpath(panel->home().file("board/run/tavrio-update")));
-    QVERIFY(panel->start());
+}
+
+void TestUsbPage::started()
+{
     // An update ends the program; here the end is only recorded, so the panel stays up.
     QQmlEngine *engine = qmlEngine(panel->window());
     QVERIFY(engine);
@@ -65,25 +69,23 @@ void TestUsbPage::initTestCase()
     g_previousHandler = qInstallMessageHandler(watchLog);
 }
 
-void TestUsbPage::init()
+void TestUsbPage::beforeCase()
 {
-    QVERIFY(panel->reset());
     QDir(stick()).removeRecursively();
     QDir().mkpath(stick());
     quits->clear();
     g_openRequests.clear();
 }
 
-void TestUsbPage::cleanup()
-{
-    LanguagePack::setCopier(nullptr);
-}
-
-void TestUsbPage::cleanupTestCase()
+void TestUsbPage::finished()
 {
     qInstallMessageHandler(g_previousHandler);
     quits.reset();
-    panel.reset();
+}
+
+void TestUsbPage::cleanup()
+{
+    LanguagePack::setCopier(nullptr);
 }
 
 QString TestUsbPage::stick(const QString &name) const

@@ -1,6 +1,6 @@
 #include "inifile.h"
 #include "pagedriver.h"
-#include "panelfixture.h"
+#include "paneltest.h"
 
 #include <QQuickItem>
 #include <QtTest>
@@ -9,14 +9,10 @@ using namespace PageDriver;
 
 // The user pages as an operator meets them: taps on the real window, the real parameter module
 // on a temporary home, a scripted controller on the serial line.
-class TestUserPages : public QObject
+class TestUserPages : public PanelTest
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void init();
-    void cleanupTestCase();
-
     void listMarksCurrentUser();
     void guestSwitchesAtOnce();
     void login_data();
@@ -64,25 +60,7 @@ private:
     }
     void confirmKeyboard() { QVERIFY(panel->click("textkey_#ok")); }
     void closeMessage(const QString &info) { PageDriver::closeMessage(*panel, info); }
-
-    std::unique_ptr<PanelFixture> panel;
 };
-
-void TestUserPages::initTestCase()
-{
-    panel = std::make_unique<PanelFixture>();
-    QVERIFY(panel->start());
-}
-
-void TestUserPages::init()
-{
-    QVERIFY(panel->reset());
-}
-
-void TestUserPages::cleanupTestCase()
-{
-    panel.reset();
-}
 
 void TestUserPages::listMarksCurrentUser()
 {
@@ -119,8 +97,7 @@ void TestUserPages::guestSwitchesAtOnce()
     QCOMPARE(panel->para("m_nRunSide"), QString("0"));
     // The work screen sends the guest's preset 0 at once.
     const QString dest = Ini::read(userFolder("Guest") + "/0.ini", "m_nDestTemperature");
-    QTRY_VERIFY(
-        panel->controller().countWrites(QString("$100=%1").arg(qRound(dest.toDouble() * 10))) > 0);
+    QVERIFY(panel->waitWrite(QString("$100=%1").arg(qRound(dest.toDouble() * 10))));
 }
 
 void TestUserPages::login_data()
