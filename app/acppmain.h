@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class Tavrio;
+
 // The application object: registers the panel's modules, opens the window and restarts the
 // program when the language changes.
 class ACppMain : public BaseCppMain
@@ -27,4 +29,7 @@ public:
     Q_INVOKABLE void reloadSoft();
 
     static void set_process_starter(ProcessStarter starter);
+
+private:
+    Tavrio *m_tavrio = nullptr;
 };

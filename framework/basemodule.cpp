@@ -1,11 +1,12 @@
 #include "basemodule.h"
 
+#include "absenttargets.h"
 #include "baseparameter.h"
 #include "inifile.h"
+#include "messageboxes.h"
 #include "paths.h"
 #include "printlog.h"
 #include "qmlsignal.h"
-#include "qmltool.h"
 #include "safepath.h"
 
 #include <QCoreApplication>
@@ -49,6 +50,8 @@ void BaseModule::deliver(const QString &name, const QString &cmd)
     BaseModule *module = find(name);
     if (module)
         module->handle_cmd(cmd);
+    else
+        AbsentTargets::noteDropped(name, cmd);
 }
 
 BaseModule *BaseModule::find(const QString &name)
@@ -160,17 +163,17 @@ void BaseModule::wlog(const QString &text) const
 
 int BaseModule::show_info_mesgbox(const QString &title, const QString &info)
 {
-    return QmlTool::get_instance()->exec_modal_box(QmlTool::InfoBox, title, info);
+    return MessageBoxes::get_instance()->exec_modal_box(MessageBoxes::InfoBox, title, info);
 }
 
 int BaseModule::show_warning_mesgbox(const QString &title, const QString &info)
 {
-    return QmlTool::get_instance()->exec_modal_box(QmlTool::WarningBox, title, info);
+    return MessageBoxes::get_instance()->exec_modal_box(MessageBoxes::WarningBox, title, info);
 }
 
 int BaseModule::show_question_mesgbox(const QString &title, const QString &info,
                                       const QString &agree, const QString &reject)
 {
-    return QmlTool::get_instance()->exec_modal_box(QmlTool::QuestionBox, title, info, agree,
-                                                   reject);
+    return MessageBoxes::get_instance()->exec_modal_box(MessageBoxes::QuestionBox, title, info,
+                                                        agree, reject);
 }

@@ -23,7 +23,8 @@ public:
     virtual void init() {}
     virtual void handle_cmd(QString cmd) { Q_UNUSED(cmd) }
 
-    // Hands cmd to the module called name; a name no module bears is dropped silently.
+    // Hands cmd to the module called name; a command to a name no module bears is dropped, and
+    // the first one per name is logged (AbsentTargets).
     static void deliver(const QString &name, const QString &cmd);
     static BaseModule *find(const QString &name);
 

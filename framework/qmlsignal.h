@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QImage>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+
+class QImage;
 
 // The one signal hub through which modules update the screens (context object "cpp_signal").
 // It keeps no state: whatever screen element is alive when a module emits runs its handler at

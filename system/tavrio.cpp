@@ -13,10 +13,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
-#include <QGuiApplication>
 #include <QMetaObject>
 #include <QProcess>
-#include <QQuickWindow>
 #include <QTime>
 #include <QTimer>
 
@@ -203,12 +201,6 @@ void Tavrio::init()
 
 void Tavrio::afterStart()
 {
-    for (QWindow *window : QGuiApplication::topLevelWindows()) {
-        if (auto *quick = qobject_cast<QQuickWindow *>(window)) {
-            connect(quick, &QQuickWindow::frameSwapped, &m_health, &HealthReport::frameShown,
-                    Qt::UniqueConnection);
-        }
-    }
     const UpdateReport::Verdict verdict = UpdateReport::takeVerdict();
     const QString text = verdictText(verdict);
     if (!text.isEmpty())

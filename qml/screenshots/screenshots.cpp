@@ -10,8 +10,8 @@
 #include "appresources.h"
 #include "baseparameter.h"
 #include "cyclehistory.h"
+#include "messageboxes.h"
 #include "paths.h"
-#include "qmltool.h"
 #include "scenes.h"
 #include "startup.h"
 
@@ -145,10 +145,11 @@ bool run(QQmlApplicationEngine &engine, const QString &outDir)
     evaluate(QString::fromUtf8(kReset) + "show_qml(workFrameUrl, m_root)");
     QTimer::singleShot(600, [&] {
         save(QStringLiteral("modal_question.png"));
-        QmlTool::get_instance()->answer_modal_box(0);
+        MessageBoxes::get_instance()->answer_modal_box(0);
     });
-    QmlTool::get_instance()->exec_modal_box(QmlTool::QuestionBox, QObject::tr("恢复出厂设置"),
-                                            QObject::tr("请确认是否清空统计数据？"));
+    MessageBoxes::get_instance()->exec_modal_box(MessageBoxes::QuestionBox,
+                                                 QObject::tr("恢复出厂设置"),
+                                                 QObject::tr("请确认是否清空统计数据？"));
     return ok;
 }
 

@@ -1,6 +1,8 @@
+#include "absenttargets.h"
 #include "basecppmain.h"
 #include "basemodule.h"
 #include "commandstring.h"
+#include "messageboxes.h"
 #include "printlog.h"
 #include "qmltool.h"
 #include "testhome.h"
@@ -71,6 +73,8 @@ private slots:
     void init() { g_log.clear(); }
     void registrationInitAndDelivery();
     void unknownNamesAreDropped();
+    void droppedCommandsAreLoggedOncePerName();
+    void everyAddressedNameIsKnown();
     void releasedModulesAreGone();
     void modalBoxes();
     void logLinesFollowTheModulesCategory();
@@ -106,6 +110,42 @@ void TestModules::unknownNamesAreDropped()
     QCOMPARE(g_log, QStringList({"recorder:Qml##x"}));
 }
 
+void TestModules::droppedCommandsAreLoggedOncePerName()
+{
+    TestHome home;
+    AbsentTargets::resetNoted();
+    g_messages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
+    for (int i = 0; i < 3; ++i) {
+        BaseModule::deliver("communicate_mge", "Tavrio##get_QZLaser");
+        BaseModule::deliver("Nobody", "Qml##x");
+    }
+    BaseModule::deliver("CadMgr2D", "ParamMge##InitMachinePara");
+    qInstallMessageHandler(previous);
+
+    // One line per name, at its first command, with the reason for the known ones.
+    QCOMPARE(g_messages.size(), 3);
+    QVERIFY(g_messages.at(0).startsWith("tavrio.modules no module communicate_mge"));
+    QVERIFY(g_messages.at(0).contains("Tavrio##get_QZLaser"));
+    QVERIFY(g_messages.at(1).startsWith("tavrio.modules no module named Nobody"));
+    QVERIFY(g_messages.at(2).contains("drawing manager"));
+
+    // A name in the table that a module does bear gets its commands, and nothing is logged.
+    Recorder present("VisionFunc");
+    BaseModule::deliver("VisionFunc", "Qml##shot");
+    QCOMPARE(g_log, QStringList({"VisionFunc:Qml##shot"}));
+}
+
+void TestModules::everyAddressedNameIsKnown()
+{
+    // The names the panel's own code addresses without a module behind them all have a reason.
+    for (const char *name : {"cad_2d", "CadMgr2D", "preview_cad_2d", "communicate_mge",
+                             "ComTcpClient", "Tcp_FileTransfer", "GrblLaserMotion",
+                             "MarlinPrintMotion", "GtsGlueMotion", "VisionFunc"})
+        QVERIFY2(!AbsentTargets::reason(name).isEmpty(), name);
+    QVERIFY(AbsentTargets::reason("tavrio").isNull());
+}
+
 void TestModules::releasedModulesAreGone()
 {
     TestHome home;
@@ -139,9 +179,9 @@ void TestModules::modalBoxes()
 {
     TestHome home;
     Recorder module;
-    QList<QmlTool::BoxRequest> seen;
+    QList<MessageBoxes::BoxRequest> seen;
     int answer = 1;
-    QmlTool::set_modal_box_answerer([&](const QmlTool::BoxRequest &r) {
+    MessageBoxes::set_modal_box_answerer([&](const MessageBoxes::BoxRequest &r) {
         seen << r;
         return answer;
     });
@@ -152,9 +192,9 @@ void TestModules::modalBoxes()
     QCOMPARE(module.show_question_mesgbox("T", "I", "Yes", "No"), 0);
     module.show_warning_mesgbox("W", "careful");
     QCOMPARE(seen.size(), 4);
-    QCOMPARE(seen.last().kind, QmlTool::WarningBox);
+    QCOMPARE(seen.last().kind, MessageBoxes::WarningBox);
     QCOMPARE(seen.first().agree, QString("Yes"));
-    QmlTool::set_modal_box_answerer(nullptr);
+    MessageBoxes::set_modal_box_answerer(nullptr);
 
     // Nobody to draw or answer it: rejected at once instead of hanging.
     QCOMPARE(module.show_question_mesgbox("T", "I", "Yes", "No"), 0);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "basemodule.h"
-#include "qmltool.h"
+#include "messageboxes.h"
 
 #include <QList>
 #include <QStringList>
@@ -42,11 +42,11 @@ class BoxRecorder
 public:
     explicit BoxRecorder(int answer = 0)
     {
-        QmlTool::set_modal_box_answerer([this, answer](const QmlTool::BoxRequest &r) {
+        MessageBoxes::set_modal_box_answerer([this, answer](const MessageBoxes::BoxRequest &r) {
             boxes << QStringLiteral("%1|%2|%3").arg(int(r.kind)).arg(r.title, r.info);
             return answer;
         });
     }
-    ~BoxRecorder() { QmlTool::set_modal_box_answerer(nullptr); }
+    ~BoxRecorder() { MessageBoxes::set_modal_box_answerer(nullptr); }
     QStringList boxes;
 };

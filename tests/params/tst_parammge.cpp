@@ -2,9 +2,9 @@
 #include "baseparameter.h"
 #include "inifile.h"
 #include "materiallibrary.h"
+#include "messageboxes.h"
 #include "parammge.h"
 #include "qmlsignal.h"
-#include "qmltool.h"
 #include "recordingboard.h"
 #include "testhome.h"
 
@@ -74,7 +74,7 @@ class TestParamMge : public QObject
 {
     Q_OBJECT
 private slots:
-    void cleanup() { QmlTool::set_modal_box_answerer(nullptr); }
+    void cleanup() { MessageBoxes::set_modal_box_answerer(nullptr); }
 
     void startsOnShippedLibraryWithoutBox();
     void missingLibraryIsReported();
@@ -364,7 +364,7 @@ void TestParamMge::unsafeNamesAreRefused()
     BaseModule::deliver("param_mge", "Qml##add_new_user##" + name + "##x");
     QVERIFY(!panel.module.modify_user("Ann", name));
     QVERIFY(!panel.module.modify_user(name, "Bob"));
-    QmlTool::set_modal_box_answerer([](const QmlTool::BoxRequest &) { return 1; });
+    MessageBoxes::set_modal_box_answerer([](const MessageBoxes::BoxRequest &) { return 1; });
     QCOMPARE(panel.module.delete_user(name), 0);
     QCOMPARE(panel.module.add_new_selfmaterial(self, name), -1);
     write(self + "/Silk.ini");
@@ -640,9 +640,9 @@ void TestParamMge::deleteFileCommandOnRootsDoesNothing()
 void TestParamMge::questionBoxes()
 {
     Panel panel;
-    QList<QmlTool::BoxRequest> asked;
+    QList<MessageBoxes::BoxRequest> asked;
     int answer = 0;
-    QmlTool::set_modal_box_answerer([&](const QmlTool::BoxRequest &r) {
+    MessageBoxes::set_modal_box_answerer([&](const MessageBoxes::BoxRequest &r) {
         asked << r;
         return answer;
     });
@@ -660,7 +660,7 @@ void TestParamMge::questionBoxes()
     QVERIFY(panel.board.actions.contains("/sys/class/gpio/gpio362/value <- 0"));
 
     panel.module.show_soft_version();
-    QCOMPARE(asked.last().kind, QmlTool::InfoBox);
+    QCOMPARE(asked.last().kind, MessageBoxes::InfoBox);
     QCOMPARE(asked.last().title, QString("software_version"));
     QCOMPARE(asked.last().info, QString("R4_V1.02.011"));
 

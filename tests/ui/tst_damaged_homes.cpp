@@ -1,8 +1,8 @@
 #include "basemodule.h"
 #include "baseparameter.h"
 #include "inifile.h"
+#include "messageboxes.h"
 #include "panelfixture.h"
-#include "qmltool.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -144,7 +144,7 @@ void TestDamagedHomes::panelStaysSafe()
 {
     QFETCH(quint32, seed);
     // Boxes the panel raises are answered, as an operator would.
-    QmlTool::set_modal_box_answerer([](const QmlTool::BoxRequest &) { return 1; });
+    MessageBoxes::set_modal_box_answerer([](const MessageBoxes::BoxRequest &) { return 1; });
     const QString marker =
         QString("tavrio-escape-%1-%2").arg(QCoreApplication::applicationPid()).arg(seed);
     Damage damage(seed, marker);
@@ -245,7 +245,7 @@ void TestDamagedHomes::panelStaysSafe()
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(", ")));
     QVERIFY(panel.controller().writes().contains("M190"));
 
-    QmlTool::set_modal_box_answerer(nullptr);
+    MessageBoxes::set_modal_box_answerer(nullptr);
 }
 
 QTEST_MAIN(TestDamagedHomes)

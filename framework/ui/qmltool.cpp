@@ -3,30 +3,20 @@
 #include "basemodule.h"
 #include "board.h"
 #include "inifile.h"
+#include "messageboxes.h"
 #include "paths.h"
 
 #include <QDebug>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 
-namespace {
-QmlTool::Answerer g_answerer;
-}
-
-struct QmlTool::Pending
+QmlTool::QmlTool()
 {
-    BoxRequest request;
-    int result = 0;
-    bool answered = false;
-    QEventLoop loop;
-};
-
-void QmlTool::set_modal_box_answerer(Answerer answerer)
-{
-    g_answerer = std::move(answerer);
+    connect(MessageBoxes::get_instance(), &MessageBoxes::modal_box_changed, this,
+            &QmlTool::modal_box_changed);
+    MessageBoxes::set_drawn_check([this] { return receivers(SIGNAL(modal_box_changed())) > 0; });
 }
 
 QmlTool *QmlTool::get_instance()
@@ -90,48 +80,12 @@ bool QmlTool::resource_exists(const QString &url) const
     return QFileInfo(QLatin1Char(':') + address.path()).isFile();
 }
 
-int QmlTool::exec_modal_box(BoxKind kind, const QString &title, const QString &info,
-                            const QString &agree, const QString &reject)
-{
-    const BoxRequest request{kind, title, info, agree, reject};
-    qInfo().noquote() << "box:" << title << "|" << info;
-    if (g_answerer)
-        return g_answerer(request) == 1 ? 1 : 0;
-    if (receivers(SIGNAL(modal_box_changed())) == 0) {
-        qWarning().noquote() << "box with nobody to answer it, taken as rejected:" << title;
-        return 0;
-    }
-    Pending pending;
-    pending.request = request;
-    m_boxes.append(&pending);
-    emit modal_box_changed();
-    if (!pending.answered)
-        pending.loop.exec();
-    m_boxes.removeOne(&pending);
-    emit modal_box_changed();
-    return pending.result;
-}
-
 QVariantMap QmlTool::modal_box() const
 {
-    if (m_boxes.isEmpty())
-        return {};
-    const BoxRequest &r = m_boxes.last()->request;
-    return {{QStringLiteral("kind"), int(r.kind)},
-            {QStringLiteral("title"), r.title},
-            {QStringLiteral("info"), r.info},
-            {QStringLiteral("agree"), r.agree},
-            {QStringLiteral("reject"), r.reject}};
+    return MessageBoxes::get_instance()->modal_box();
 }
 
 void QmlTool::answer_modal_box(int result)
 {
-    if (m_boxes.isEmpty())
-        return;
-    Pending *top = m_boxes.last();
-    if (top->answered)
-        return;
-    top->answered = true;
-    top->result = result == 1 ? 1 : 0;
-    top->loop.quit();
+    MessageBoxes::get_instance()->answer_modal_box(result);
 }
