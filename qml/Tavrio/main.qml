@@ -288,6 +288,13 @@ Window {
         id: m_para
     }
 
+    ComponentLibraryLink {
+        scaleW: window.dShowRatio_W
+        scaleH: window.dShowRatio_H
+        scaleMin: window.dShowRatio_Min
+        fontFamily: localFont.name
+    }
+
     // Decodes the work screen's wallpaper on the image thread, on the second core, while the
     // window and the work screen are being built; the work screen's picture then finds it in
     // the image cache instead of decoding it on this thread. Dropped once the work screen

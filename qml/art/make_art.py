@@ -39,7 +39,6 @@ GLYPHS = {
     IMG + "键盘返回.png": ("arrow-left-bold", "#ffffff", 96),
     IMG + "键盘删除.png": ("backspace", "#ffffff", 96),
     IMG + "打钩.png": ("check", "#ffffff", 96),
-    IMG + "关闭.png": ("close-circle-outline", "#80baff", 96),
     IMG + "关锁.png": ("lock", "#80baff", 96),
     IMG + "开锁.png": ("lock-open", "#80baff", 96),
     IMG + "湿度.png": ("water-percent", "#7fd6ff", 96),
@@ -57,12 +56,17 @@ GLYPHS = {
     IMG + "应用.png": ("apps", "#ffffff", 96),
     IMG + "计数.png": ("counter", "#ffffff", 96),
     IMG + "加热.png": ("fire", "#ff6a2a", 96),
+    # the component library's own
     "VNQML/Image/close.png": ("close", "#dfe8f5", 64),
+    "VNQML/Image/close_round.png": ("close-circle-outline", "#80baff", 96),
+    "VNQML/Image/back.png": ("arrow-left-bold", "#ffffff", 96),
+    "VNQML/Image/tick.png": ("check", "#ffffff", 96),
 }
 
 WALLPAPERS = [IMG + "壁纸%d.png" % i for i in range(1, 8)]
 OTHERS = [IMG + "bk_0.png", IMG + "大按钮底框.png", IMG + "键盘按钮.png", IMG + "冒号.png",
-          IMG + "关闭_check.png", "VNQML/Image/none.png"]
+          "VNQML/Image/none.png", "VNQML/Image/close_round_checked.png", "VNQML/Image/key.png",
+          "VNQML/Image/page.png"]
 
 
 def all_files():
@@ -425,8 +429,10 @@ def make(outdir):
         (IMG + "大按钮底框.png", panel_frame),
         (IMG + "键盘按钮.png", key_face),
         (IMG + "冒号.png", colon),
-        (IMG + "关闭_check.png", delete_badge),
         ("VNQML/Image/none.png", lambda: Image.new("RGBA", (1, 1), (0, 0, 0, 0))),
+        ("VNQML/Image/close_round_checked.png", delete_badge),
+        ("VNQML/Image/key.png", key_face),
+        ("VNQML/Image/page.png", lambda: wallpaper(bk_0)),
     ]
     for rel, draw in jobs:
         if wanted(rel):

@@ -36,8 +36,8 @@ Rectangle {
             width: 60
             height: 60
             offset: 4
-            icon_src: "qrc:/VevOdara_new/Image/关闭.png"
-            icon_checked_src: "qrc:/VevOdara_new/Image/关闭_check.png"
+            icon_src: "qrc:/VNQML/Image/close_round.png"
+            icon_checked_src: "qrc:/VNQML/Image/close_round_checked.png"
         }
         Column {
             x: 30

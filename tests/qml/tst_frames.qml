@@ -3,13 +3,15 @@ import QtTest 1.2
 import VNQML 1.0
 
 // The two page frames and the list row: their keys, signals and return addresses.
-TestWindow {
+Item {
     id: root
+    width: 800
+    height: 480
     property var shown: []
-    property Item m_root: root
-    // The window's navigation, recorded.
-    function show_qml(url, frame) {
-        shown.push(url);
+    // The pages the frames ask for, recorded.
+    Connections {
+        target: Host
+        onPageWanted: root.shown.push(address)
     }
 
     Component {

@@ -10,6 +10,12 @@ TestWindow {
     Parameter {
         id: m_para
     }
+    // The program's side of the library, as the window has it: the input reaches the keypad
+    // through it.
+    ComponentLibraryLink {}
+    function send_cmd(name, cmd) {
+        cpp_tool.send_cmd(name, cmd);
+    }
     VInput_Suffix {
         id: input
         y: 10

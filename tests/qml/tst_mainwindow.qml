@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import QtTest 1.2
 import Navigation 1.0
+import VNQML 1.0
 
 // The main window: start sequence, error overlay, pop-up protocol, message boxes and the close
 // request.
@@ -235,6 +236,30 @@ Item {
             root.window.show_qml("qrc:/VevOdara_new/Design/ApplicationDesigner.qml", page);
             tryCompare(page.children, "length", 1);
             compare(findChild(page.children[0], "mainApp").currentIndex, 0);
+        }
+
+        // The window connects the component library: its scale and font, the parameter store
+        // and its refresh, the key click to the system module, and the pages its frames ask for.
+        function test_component_library_is_connected() {
+            open_window();
+            compare(Theme.scaleMin, root.window.dShowRatio_Min);
+            verify(Theme.fontFamily !== "");
+            cpp_para.put("m_nSample", "7");
+            compare(Host.read("m_nSample", "0"), "7");
+            Host.write("m_nSample", "8");
+            compare(para("m_nSample"), "8");
+            var refreshed = createTemporaryQmlObject("import QtTest 1.2; import VNQML 1.0; SignalSpy { target: Host; signalName: \"refresh\" }", root);
+            cpp_signal.qml_fresh_parameter();
+            compare(refreshed.count, 1);
+            cpp_tool.reset();
+            Host.keyClick(true);
+            Host.keyClick(false);
+            compare(cpp_tool.commands(), ["tavrio|Qml##Bee##1", "tavrio|Qml##Bee##0"]);
+            Host.pageWanted(Routes.settings);
+            tryVerify(function () {
+                var pages = layer("m_root").children;
+                return pages.length === 1 && pages[0].objectName === "settingPage";
+            }, 3000);
         }
 
         // A mistyped address in the route table would leave its page unreachable, with nothing

@@ -1,10 +1,18 @@
 import QtQuick 2.12
 import QtTest 1.2
+import VNQML 1.0
 import "qrc:/Module"
 
 // The text keyboard page: initial selection, caps, delete, confirm and back.
 TestWindow {
     id: root
+
+    // The key clicks asked for, in order (true: down).
+    property var keyClicks: []
+    Connections {
+        target: Host
+        onKeyClick: root.keyClicks.push(down)
+    }
     Component {
         id: pageComponent
         TextKeyboardPage {
@@ -21,7 +29,7 @@ TestWindow {
         when: windowShown
 
         function init() {
-            cpp_tool.reset();
+            root.keyClicks = [];
         }
         function press(page, key) {
             var k = findChild(page, "textkey_" + key);
@@ -34,7 +42,7 @@ TestWindow {
             compare(page.field.selectedText, "M1");
             press(page, "a");
             compare(page.text, "a");
-            compare(cpp_tool.commands(), ["tavrio|Qml##Bee##1", "tavrio|Qml##Bee##0"]);
+            compare(root.keyClicks, [true, false]);
         }
 
         function test_caps() {

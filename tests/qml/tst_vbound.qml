@@ -3,8 +3,14 @@ import QtTest 1.2
 import VNQML 1.0
 
 // Parameter-bound controls: check box, slider and text, and the tab bar.
-TestWindow {
+Item {
     id: root
+    width: 800
+    height: 480
+
+    MemoryStore {
+        id: store
+    }
     Component {
         id: checkComponent
         VCheckBox {
@@ -55,35 +61,35 @@ TestWindow {
         when: windowShown
 
         function init() {
-            cpp_para.reset();
-            cpp_tool.reset();
+            store.reset();
+            Host.store = store;
         }
 
         function test_checkbox_binding_and_refresh() {
-            cpp_para.put("m_nEnableBtnBee", "1");
+            store.put("m_nEnableBtnBee", "1");
             var box = createTemporaryObject(checkComponent, root, { "para_name": "m_nEnableBtnBee" });
             verify(box.check_box.checked);
-            cpp_para.put("m_nEnableBtnBee", "2");
-            cpp_signal.qml_fresh_parameter();
+            store.put("m_nEnableBtnBee", "2");
+            Host.refresh();
             verify(!box.check_box.checked);
-            compare(cpp_para.get_para("m_nEnableBtnBee"), "0");
+            compare(store.get_para("m_nEnableBtnBee"), "0");
 
             var clicks = createTemporaryObject(spyComponent, root, { "target": box, "signalName": "click" });
             mouseClick(box, 10, 15);
             verify(box.check_box.checked);
-            compare(cpp_para.get_para("m_nEnableBtnBee"), "1");
+            compare(store.get_para("m_nEnableBtnBee"), "1");
             compare(clicks.count, 1);
             compare(clicks.signalArguments[0][0], true);
 
             box.set_check(false);
-            compare(cpp_para.get_para("m_nEnableBtnBee"), "0");
+            compare(store.get_para("m_nEnableBtnBee"), "0");
         }
 
         function test_unbound_checkbox_stores_nothing() {
             var box = createTemporaryObject(checkComponent, root);
             box.set_check(true);
             mouseClick(box, 10, 15);
-            compare(cpp_para.writes(), []);
+            compare(store.writes, []);
         }
 
         function test_slider_right_end_stores_rounded_text() {
@@ -93,7 +99,7 @@ TestWindow {
             mousePress(knob, knob.width / 2, knob.height / 2);
             mouseMove(knob, knob.width / 2 + 500, knob.height / 2);
             mouseRelease(knob, knob.width / 2 + 500, knob.height / 2);
-            compare(cpp_para.get_para("m_nVolume"), "100.00");
+            compare(store.get_para("m_nVolume"), "100.00");
             compare(slider.cur_value, 100);
             verify(moves.count > 0);
         }
@@ -102,36 +108,36 @@ TestWindow {
             var slider = createTemporaryObject(sliderComponent, root, { "para_name": "m_nBright", "max_value": 200, "min_value": 20 });
             var track = findChild(slider, "sliderTrack");
             mouseClick(track, track.width / 2, track.height / 2);
-            compare(cpp_para.get_para("m_nBright"), "100.00");
+            compare(store.get_para("m_nBright"), "100.00");
             mouseClick(track, 1, track.height / 2);
-            compare(cpp_para.get_para("m_nBright"), "20.00");
+            compare(store.get_para("m_nBright"), "20.00");
         }
 
         function test_slider_refresh_and_default() {
-            cpp_para.put("m_nBright", "50");
+            store.put("m_nBright", "50");
             var slider = createTemporaryObject(sliderComponent, root, { "para_name": "m_nBright" });
             fuzzyCompare(slider.position, 0.5, 0.001);
-            cpp_para.put("m_nBright", "25");
-            cpp_signal.qml_fresh_parameter();
+            store.put("m_nBright", "25");
+            Host.refresh();
             fuzzyCompare(slider.position, 0.25, 0.001);
             slider.disablefresh = 1;
-            cpp_para.put("m_nBright", "75");
-            cpp_signal.qml_fresh_parameter();
+            store.put("m_nBright", "75");
+            Host.refresh();
             fuzzyCompare(slider.position, 0.25, 0.001);
 
             var other = createTemporaryObject(sliderComponent, root, { "para_name": "m_nVolume", "default_value": 40 });
-            compare(cpp_para.get_para("m_nVolume"), "40");
+            compare(store.get_para("m_nVolume"), "40");
             compare(other.cur_value, 40);
         }
 
         function test_text_reads_but_never_writes() {
-            cpp_para.put("m_nCount", "12");
+            store.put("m_nCount", "12");
             var text = createTemporaryObject(textComponent, root, { "para_name": "m_nCount", "tag": "n" });
             compare(text.textr.text, "12");
-            cpp_para.put("m_nCount", "13");
-            cpp_signal.qml_fresh_parameter();
+            store.put("m_nCount", "13");
+            Host.refresh();
             compare(text.textr.text, "13");
-            compare(cpp_para.writes(), []);
+            compare(store.writes, []);
         }
 
         function test_tabbar() {

@@ -3,8 +3,17 @@ import QtTest 1.2
 import VNQML 1.0
 
 // The buttons: key click, tap discrimination, long press and the tile's delete badge.
-TestWindow {
+Item {
     id: root
+    width: 800
+    height: 480
+
+    // The key clicks the library asks for, in order (true: down).
+    property var keyClicks: []
+    Connections {
+        target: Host
+        onKeyClick: root.keyClicks.push(down)
+    }
 
     VButton_Text {
         id: button
@@ -67,7 +76,7 @@ TestWindow {
         when: windowShown
 
         function init() {
-            cpp_tool.reset();
+            root.keyClicks = [];
             clickSpy.clear();
             doubleSpy.clear();
             upSpy.clear();
@@ -103,7 +112,7 @@ TestWindow {
             clickSpy.wait(1000);
             verify(Date.now() - started >= 290);
             compare(doubleSpy.count, 0);
-            compare(cpp_tool.commands(), ["tavrio|Qml##Bee##1", "tavrio|Qml##Bee##0"]);
+            compare(root.keyClicks, [true, false]);
         }
 
         function test_two_taps_on_different_spots_give_one_doubleclick() {

@@ -1,13 +1,20 @@
 import QtQuick 2.12
 import QtTest 1.2
 import VNQML 1.0
-import "qrc:/Module"
 
 // VInput_Suffix: the numeric filter and clamp, the parameter binding and the keypad hand-over.
-TestWindow {
+Item {
     id: root
-    Parameter {
-        id: m_para
+    width: 800
+    height: 480
+
+    MemoryStore {
+        id: store
+    }
+    SignalSpy {
+        id: keypadSpy
+        target: Host
+        signalName: "keypadWanted"
     }
     Component {
         id: inputComponent
@@ -22,10 +29,10 @@ TestWindow {
         when: windowShown
 
         function init() {
-            cpp_para.reset();
-            cpp_tool.reset();
-            m_para.close_keyboard();
-            m_para.enableShowMoveKeyBoard = true;
+            store.reset();
+            Host.store = store;
+            Host.keypadEnabled = true;
+            keypadSpy.clear();
         }
 
         function test_filter_data() {
@@ -66,40 +73,39 @@ TestWindow {
         }
 
         function test_binding_writes_only_after_focus() {
-            cpp_para.put("m_dTemperatureOffset", "7");
+            store.put("m_dTemperatureOffset", "7");
             var input = createTemporaryObject(inputComponent, root, {
                     "para_name": "m_dTemperatureOffset",
                     "tag": "补偿",
                     "targetInputId": "1"
                 });
             compare(input.textInput.text, "7");
-            cpp_para.put("m_dTemperatureOffset", "8");
-            cpp_signal.qml_fresh_parameter();
+            store.put("m_dTemperatureOffset", "8");
+            Host.refresh();
             compare(input.textInput.text, "8");
-            compare(cpp_para.writes(), []);
+            compare(store.writes, []);
 
             // Taking the focus hands the input to the keypad and starts storing.
             input.textInput.forceActiveFocus();
             verify(input.isEditing);
-            verify(m_para.isShowMoveKeyBoard);
-            compare(m_para.targetInput, input.textInput);
-            compare(m_para.targetName, "补偿");
-            compare(m_para.targetInputId, "1");
+            compare(keypadSpy.count, 1);
+            var wanted = keypadSpy.signalArguments[0];
+            compare(wanted[0], input.textInput);
+            compare(wanted[1], "补偿");
+            compare(wanted[2], false);
+            compare(wanted[3], "1");
 
-            cpp_para.put("m_dTemperatureOffset", "9");
-            cpp_signal.qml_fresh_parameter();
-            compare(cpp_para.writes(), ["m_dTemperatureOffset=9"]);
+            store.put("m_dTemperatureOffset", "9");
+            Host.refresh();
+            compare(store.writes, ["m_dTemperatureOffset=9"]);
         }
 
         function test_no_keypad_when_disabled() {
             var input = createTemporaryObject(inputComponent, root);
-            cpp_signal.enableShowMoveKeyBoard(0);
-            verify(!m_para.enableShowMoveKeyBoard);
+            Host.keypadEnabled = false;
             input.textInput.forceActiveFocus();
-            verify(!m_para.isShowMoveKeyBoard);
+            compare(keypadSpy.count, 0);
             verify(input.isEditing);
-            cpp_signal.enableShowMoveKeyBoard(1);
-            verify(m_para.enableShowMoveKeyBoard);
         }
     }
 }

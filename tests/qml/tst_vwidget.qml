@@ -3,8 +3,10 @@ import QtTest 1.2
 import VNQML 1.0
 
 // VWidget, the pop-up frame: centred, dragged by the finger, closed by its cross.
-TestWindow {
+Item {
     id: root
+    width: 800
+    height: 480
     Component {
         id: widgetComponent
         VWidget {}

@@ -1,6 +1,5 @@
 import QtQuick 2.12
 import "keyedit.js" as KeyEdit
-import "qrc:/VNQML/Tool/keyclick.js" as KeyClick
 import VNQML 1.0
 
 // The key field of the text keyboards: four rows of ten keys (digits, letters, "_", caps,
@@ -92,8 +91,8 @@ Item {
                         id: keyArea
                         objectName: "textkey_" + key
                         anchors.fill: parent
-                        onPressed: KeyClick.send(true)
-                        onReleased: KeyClick.send(false)
+                        onPressed: Host.keyClick(true)
+                        onReleased: Host.keyClick(false)
                         onClicked: root.press_key(key)
                     }
                 }

@@ -1,6 +1,5 @@
 import QtQuick 2.12
 import "keyedit.js" as KeyEdit
-import "qrc:/VNQML/Tool/keyclick.js" as KeyClick
 import VNQML 1.0
 
 // The numeric keypad of every VInput_Suffix: edits a copy of the target input's text, applies
@@ -132,8 +131,8 @@ Rectangle {
                         id: keyArea
                         objectName: "key_" + modelData
                         anchors.fill: parent
-                        onPressed: KeyClick.send(true)
-                        onReleased: KeyClick.send(false)
+                        onPressed: Host.keyClick(true)
+                        onReleased: Host.keyClick(false)
                         onClicked: root.press_key(modelData)
                     }
                 }

@@ -1,6 +1,5 @@
 import QtQuick 2.12
 import VNQML 1.0
-import "qrc:/VNQML/Tool/keyclick.js" as KeyClick
 
 // The full-screen text keyboard page: title box, one-line field, back key and the key field.
 // Each use (a material name, a user name, a password ...) sets its title, sizes, initial text
@@ -140,8 +139,8 @@ Rectangle {
         MouseArea {
             id: backArea
             anchors.fill: parent
-            onPressed: KeyClick.send(true)
-            onReleased: KeyClick.send(false)
+            onPressed: Host.keyClick(true)
+            onReleased: Host.keyClick(false)
             onClicked: root.back()
         }
     }

@@ -58,6 +58,9 @@ QtObject {
     readonly property string question: application + "Setting/question.qml"
     readonly property string machineTime: application + "Setting/machinetime.qml"
 
+    // The folder of the screens' pictures.
+    readonly property string images: "qrc:/VevOdara_new/Image/"
+
     // --- dialogs, overlays, keyboards -------------------------------------------------------
     readonly property string messageBox: "qrc:/Dialog/ShowMessageBox.qml"
     readonly property string questionBox: "qrc:/Dialog/ShowMessageBox_question.qml"

@@ -1,10 +1,17 @@
 pragma Singleton
 import QtQuick 2.12
 
-// The look every screen shares: colours, text sizes and the page metrics. Sizes are for the
-// 800 x 480 layout; a page multiplies them as it does its own numbers (text sizes, radii and
-// squares by dShowRatio_Min, widths by dShowRatio_W, heights by dShowRatio_H).
+// The look every screen shares: colours, text sizes, the font and the page metrics. Sizes are
+// for the 800 x 480 layout; a page multiplies them as it does its own numbers (text sizes, radii
+// and squares by scaleMin, widths by scaleW, heights by scaleH).
 QtObject {
+    // --- scale and font, set by the program for its window --------------------------------
+
+    property real scaleW: 1
+    property real scaleH: 1
+    property real scaleMin: 1
+    property string fontFamily: ""
+
     // --- colours ------------------------------------------------------------------------
 
     // Dark pages: the window, keyboards and set-point pages behind their pictures.
@@ -78,6 +85,18 @@ QtObject {
     readonly property color dotOn: "white"
     readonly property color dotOff: "grey"
     readonly property color clear: "transparent"
+    // The component library's own: pop-up title band, fields, sliders, buttons and icons.
+    readonly property color widgetTitle: "#102a5c"
+    readonly property color light: "white"
+    readonly property color inputBorder: "gray"
+    readonly property color inputFill: "#1affffff"
+    readonly property color tileFill: "#004488aa"
+    readonly property color sliderFill: "#78b0f3"
+    readonly property color sliderValue: "#203050"
+    readonly property color controlBorder: "#67a0ff"
+    readonly property color pressedText: "#00aa00"
+    readonly property color icon: "#80BAFF"
+    readonly property color iconHover: "#559ac6ff"
     // The fade over the edge of a list where rows are cut.
     readonly property color fadeEdge: "#dd000814"
 
@@ -141,7 +160,6 @@ QtObject {
 
     // --- images ---------------------------------------------------------------------------
 
-    readonly property string imageFolder: "qrc:/VevOdara_new/Image/"
-    readonly property string listBackground: "qrc:/VevOdara_new/Image/bk_0.png"
-    readonly property string tickImage: "qrc:/VevOdara_new/Image/打钩.png"
+    readonly property string listBackground: "qrc:/VNQML/Image/page.png"
+    readonly property string tickImage: "qrc:/VNQML/Image/tick.png"
 }

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import ".."
 
 // Movable pop-up frame: the base of the message boxes and dialogs. Created in a layer of the main
 // window with component_src and input_para; the close cross destroys it.
@@ -6,7 +7,7 @@ Rectangle {
     id: root
 
     property string title_text: qsTr("标题")
-    property real title_height: 35 * dShowRatio_H
+    property real title_height: 35 * Theme.scaleH
     property string component_src: ""
     property var input_para: ({})
     property var mainwin: null
@@ -14,12 +15,12 @@ Rectangle {
 
     signal close
 
-    implicitWidth: 513 * dShowRatio_W
-    implicitHeight: 400 * dShowRatio_H
-    color: "#0a1a3d"
+    implicitWidth: 513 * Theme.scaleW
+    implicitHeight: 400 * Theme.scaleH
+    color: Theme.keyboardFill
     border.width: 1
-    border.color: "#3c73b4"
-    radius: 6 * dShowRatio_Min
+    border.color: Theme.accent
+    radius: 6 * Theme.scaleMin
 
     Component.onCompleted: {
         if (parent) {
@@ -57,7 +58,7 @@ Rectangle {
         width: parent.width - 2
         height: root.title_height
         radius: root.radius
-        color: "#102a5c"
+        color: Theme.widgetTitle
         Rectangle {
             // squares off the band's lower corners
             anchors.left: parent.left
@@ -67,12 +68,12 @@ Rectangle {
             color: parent.color
         }
         Text {
-            x: 5 * dShowRatio_W
+            x: 5 * Theme.scaleW
             anchors.verticalCenter: parent.verticalCenter
             text: root.title_text
-            color: "white"
-            font.family: localFont.name
-            font.pointSize: Math.max(1, 12 * dShowRatio_Min)
+            color: Theme.text
+            font.family: Theme.fontFamily
+            font.pointSize: Math.max(1, 12 * Theme.scaleMin)
         }
     }
 

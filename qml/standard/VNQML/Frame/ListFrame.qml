@@ -1,5 +1,4 @@
 import QtQuick 2.12
-import "../Tool/keyclick.js" as KeyClick
 import ".."
 
 // The page of a list (settings, language, wallpaper): dark picture, title box, red back key
@@ -17,8 +16,8 @@ Rectangle {
 
     signal back
 
-    width: 800 * dShowRatio_W
-    height: 480 * dShowRatio_H
+    width: 800 * Theme.scaleW
+    height: 480 * Theme.scaleH
     color: Theme.pageDark
 
     Image {
@@ -29,63 +28,63 @@ Rectangle {
     Rectangle {
         id: titleBox
         objectName: "pageTitle"
-        x: Theme.titleX * dShowRatio_Min
-        y: Theme.titleY * dShowRatio_Min
-        width: Theme.titleWidth * dShowRatio_W
-        height: Theme.titleHeight * dShowRatio_H
-        radius: Theme.titleRadius * dShowRatio_Min
+        x: Theme.titleX * Theme.scaleMin
+        y: Theme.titleY * Theme.scaleMin
+        width: Theme.titleWidth * Theme.scaleW
+        height: Theme.titleHeight * Theme.scaleH
+        radius: Theme.titleRadius * Theme.scaleMin
         color: Theme.boxFill
         border.color: Theme.accent
-        border.width: 2 * dShowRatio_W
+        border.width: 2 * Theme.scaleW
         Text {
             objectName: "pageTitleText"
             anchors.fill: parent
-            anchors.leftMargin: 15 * dShowRatio_Min
-            anchors.rightMargin: 15 * dShowRatio_Min
+            anchors.leftMargin: 15 * Theme.scaleMin
+            anchors.rightMargin: 15 * Theme.scaleMin
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
             text: root.title
             color: Theme.text
-            font.family: localFont.name
-            font.pixelSize: Theme.titleSize * dShowRatio_Min
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.titleSize * Theme.scaleMin
         }
     }
 
     Rectangle {
         id: backKey
         objectName: "backKey"
-        x: titleBox.x + titleBox.width + 10 * dShowRatio_Min
+        x: titleBox.x + titleBox.width + 10 * Theme.scaleMin
         y: titleBox.y
-        width: Theme.backWidth * dShowRatio_W
-        height: Theme.titleHeight * dShowRatio_H
-        radius: Theme.titleRadius * dShowRatio_Min
+        width: Theme.backWidth * Theme.scaleW
+        height: Theme.titleHeight * Theme.scaleH
+        radius: Theme.titleRadius * Theme.scaleMin
         color: Theme.danger
         Image {
             anchors.fill: parent
-            source: "qrc:/VevOdara_new/Image/键盘按钮.png"
+            source: "qrc:/VNQML/Image/key.png"
             smooth: true
             opacity: backArea.pressed ? 0.7 : 1.0
         }
         Image {
             anchors.fill: parent
-            anchors.topMargin: 5 * dShowRatio_Min
-            anchors.bottomMargin: 5 * dShowRatio_Min
-            anchors.leftMargin: Math.min(52 * dShowRatio_Min, (parent.width - parent.height) / 2)
+            anchors.topMargin: 5 * Theme.scaleMin
+            anchors.bottomMargin: 5 * Theme.scaleMin
+            anchors.leftMargin: Math.min(52 * Theme.scaleMin, (parent.width - parent.height) / 2)
             anchors.rightMargin: anchors.leftMargin
-            source: "qrc:/VevOdara_new/Image/键盘返回.png"
+            source: "qrc:/VNQML/Image/back.png"
             fillMode: Image.PreserveAspectFit
             smooth: true
         }
         MouseArea {
             id: backArea
             anchors.fill: parent
-            onPressed: KeyClick.send(true)
-            onReleased: KeyClick.send(false)
-            onCanceled: KeyClick.send(false)
+            onPressed: Host.keyClick(true)
+            onReleased: Host.keyClick(false)
+            onCanceled: Host.keyClick(false)
             onClicked: {
                 root.back();
                 if (root.backUrl !== "")
-                    show_qml(root.backUrl, m_root);
+                    Host.pageWanted(root.backUrl);
             }
         }
     }
@@ -93,7 +92,7 @@ Rectangle {
     Item {
         id: contentArea
         objectName: "pageContent"
-        y: Theme.listTop * dShowRatio_H
+        y: Theme.listTop * Theme.scaleH
         width: parent.width
         height: parent.height - y
     }

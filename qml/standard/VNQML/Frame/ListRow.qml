@@ -13,17 +13,17 @@ Item {
 
     signal chosen
 
-    width: Theme.rowWidth * dShowRatio_W
-    height: Theme.rowHeight * dShowRatio_H
+    width: Theme.rowWidth * Theme.scaleW
+    height: Theme.rowHeight * Theme.scaleH
 
     VButton_Text {
         id: button
         anchors.fill: parent
-        anchors.margins: Theme.rowInset * dShowRatio_Min
-        radius: Theme.rowRadius * dShowRatio_Min
+        anchors.margins: Theme.rowInset * Theme.scaleMin
+        radius: Theme.rowRadius * Theme.scaleMin
         btn_text: root.text
         tag_color: Theme.text
-        font_pSize: Theme.rowSize * dShowRatio_Min
+        font_pSize: Theme.rowSize * Theme.scaleMin
         bkcolor: root.current ? Theme.current : Theme.boxFill
         border_color: Theme.boxFill
         isUsebkColorAsEnterColor: true
@@ -36,9 +36,9 @@ Item {
         visible: root.current
         anchors.verticalCenter: parent.verticalCenter
         anchors.right: parent.right
-        anchors.rightMargin: 30 * dShowRatio_W
-        width: Theme.tickSize * dShowRatio_W
-        height: Theme.tickSize * dShowRatio_H
+        anchors.rightMargin: 30 * Theme.scaleW
+        width: Theme.tickSize * Theme.scaleW
+        height: Theme.tickSize * Theme.scaleH
         source: root.current ? Theme.tickImage : ""
         fillMode: Image.PreserveAspectFit
         smooth: true

@@ -10,14 +10,14 @@ ScrollBar {
 
     property Flickable view: null
     // Content this much longer than the view is a margin, not more to see.
-    property real slack: 2 * dShowRatio_H
+    property real slack: 2 * Theme.scaleH
     readonly property bool needed: view !== null && view.contentHeight > view.height + slack
-    readonly property real fadeHeight: 40 * dShowRatio_H
+    readonly property real fadeHeight: 40 * Theme.scaleH
     // A document keeps its page as it is: the bar alone says there is more.
     property bool fades: true
 
     // As wide as the rows' inset, so that it never covers a row.
-    width: Theme.rowInset * dShowRatio_Min
+    width: Theme.rowInset * Theme.scaleMin
     padding: 0
     policy: needed ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
     contentItem: Rectangle {

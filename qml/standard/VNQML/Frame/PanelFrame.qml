@@ -19,18 +19,18 @@ Rectangle {
     signal close
     signal titleTapped
 
-    width: 800 * dShowRatio_W
-    height: 480 * dShowRatio_H
+    width: 800 * Theme.scaleW
+    height: 480 * Theme.scaleH
     color: Theme.panelPage
 
     Rectangle {
         id: panel
         objectName: "panel"
-        x: Theme.panelInsetLeft * dShowRatio_Min
-        y: Theme.panelInset * dShowRatio_Min
-        width: parent.width - (Theme.panelInsetLeft + Theme.panelInsetRight) * dShowRatio_Min
-        height: parent.height - 2 * Theme.panelInset * dShowRatio_Min
-        radius: Theme.panelRadius * dShowRatio_Min
+        x: Theme.panelInsetLeft * Theme.scaleMin
+        y: Theme.panelInset * Theme.scaleMin
+        width: parent.width - (Theme.panelInsetLeft + Theme.panelInsetRight) * Theme.scaleMin
+        height: parent.height - 2 * Theme.panelInset * Theme.scaleMin
+        radius: Theme.panelRadius * Theme.scaleMin
         color: Theme.panel
     }
 
@@ -50,23 +50,23 @@ Rectangle {
         Rectangle {
             id: strip
             objectName: "pageTitle"
-            x: Theme.stripInset * dShowRatio_Min
-            y: Theme.stripInset * dShowRatio_Min
-            width: parent.width - x - Theme.stripRightGap * dShowRatio_Min
-            height: Theme.stripHeight * dShowRatio_H
-            radius: Theme.panelRadius * dShowRatio_Min
+            x: Theme.stripInset * Theme.scaleMin
+            y: Theme.stripInset * Theme.scaleMin
+            width: parent.width - x - Theme.stripRightGap * Theme.scaleMin
+            height: Theme.stripHeight * Theme.scaleH
+            radius: Theme.panelRadius * Theme.scaleMin
             color: Theme.panelTitle
             Text {
                 objectName: "pageTitleText"
                 anchors.fill: parent
-                anchors.leftMargin: 20 * dShowRatio_Min
-                anchors.rightMargin: 20 * dShowRatio_Min
+                anchors.leftMargin: 20 * Theme.scaleMin
+                anchors.rightMargin: 20 * Theme.scaleMin
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
                 text: root.title
                 color: Theme.panelText
-                font.family: localFont.name
-                font.pixelSize: Theme.panelTitleSize * dShowRatio_Min
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.panelTitleSize * Theme.scaleMin
             }
             MouseArea {
                 anchors.fill: parent
@@ -76,17 +76,17 @@ Rectangle {
 
         VColor_Icon {
             objectName: "closeIcon"
-            x: strip.x + strip.width + 10 * dShowRatio_Min
-            y: 2 * dShowRatio_Min
-            width: Theme.closeSize * dShowRatio_W
-            height: Theme.closeSize * dShowRatio_H
+            x: strip.x + strip.width + 10 * Theme.scaleMin
+            y: 2 * Theme.scaleMin
+            width: Theme.closeSize * Theme.scaleW
+            height: Theme.closeSize * Theme.scaleH
             offset: 4
-            icon_src: "qrc:/VevOdara_new/Image/关闭.png"
-            icon_checked_src: "qrc:/VevOdara_new/Image/关闭_check.png"
+            icon_src: "qrc:/VNQML/Image/close_round.png"
+            icon_checked_src: "qrc:/VNQML/Image/close_round_checked.png"
             onClick: {
                 root.close();
                 if (root.closeUrl !== "")
-                    show_qml(root.closeUrl, m_root);
+                    Host.pageWanted(root.closeUrl);
             }
         }
     }

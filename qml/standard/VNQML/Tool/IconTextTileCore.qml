@@ -1,6 +1,5 @@
 import QtQuick 2.12
 import ".."
-import "keyclick.js" as KeyClick
 
 // The icon tile with a caption shared by VButton_Icon_Text and VButton_Icon_Text_RM.
 //   fillsImage false: a square image of the tile's height, centred; the tile acts at press.
@@ -17,14 +16,14 @@ Rectangle {
     property int tag_posi_type: 0
     property string tag: ""
     property string tag_checked: ""
-    property color tag_normal_color: "#000000"
-    property color tag_checked_color: "#000000"
-    property real font_pSize: 20 * dShowRatio_Min
+    property color tag_normal_color: Theme.textDark
+    property color tag_checked_color: Theme.textDark
+    property real font_pSize: 20 * Theme.scaleMin
     property string icon_src: "qrc:/VNQML/Image/none.png"
     property string icon_src_checked: "qrc:/VNQML/Image/none.png"
     property bool fillsImage: false
     // The caption's distance below the image and its vertical alignment differ by tile.
-    property real captionTopPadding: tag_posi_type === 0 ? 5 * dShowRatio_W : 10 * dShowRatio_W
+    property real captionTopPadding: tag_posi_type === 0 ? 5 * Theme.scaleW : 10 * Theme.scaleW
     property real captionGap: tag_posi_type === 0 ? 4 : 0
     property int captionVerticalAlignment: tag_posi_type === 0 ? Text.AlignVCenter : Text.AlignTop
     property bool useRMrect: false
@@ -45,9 +44,9 @@ Rectangle {
     signal pressrm
 
     visible: bvisible
-    implicitHeight: 40 * dShowRatio_H
+    implicitHeight: 40 * Theme.scaleH
     implicitWidth: 1.3 * implicitHeight
-    color: "#004488aa"
+    color: Theme.tileFill
 
     function restingSource() {
         return showsChecked ? icon_src_checked : icon_src;
@@ -71,7 +70,7 @@ Rectangle {
 
     // A caption under the icon may use the gap between the tiles: "Metal sheet" and "Add
     // material" stay on one line, and a longer caption wraps and shrinks instead of being cut.
-    readonly property real captionOverhang: tag_posi_type === 0 ? 70 * dShowRatio_W : 0
+    readonly property real captionOverhang: tag_posi_type === 0 ? 70 * Theme.scaleW : 0
     Column {
         id: captionColumn
         x: (root.fillsImage ? 0 : image.x) - root.captionOverhang / 2
@@ -97,10 +96,10 @@ Rectangle {
             maximumLineCount: 2
             elide: Text.ElideRight
             fontSizeMode: Text.Fit
-            minimumPointSize: Math.max(1, Math.min(root.font_pSize, Theme.smallestTextSize * dShowRatio_Min))
+            minimumPointSize: Math.max(1, Math.min(root.font_pSize, Theme.smallestTextSize * Theme.scaleMin))
             horizontalAlignment: root.tag_posi_type === 0 ? Text.AlignHCenter : Text.AlignLeft
             verticalAlignment: root.captionVerticalAlignment
-            font.family: localFont.name
+            font.family: Theme.fontFamily
             font.pointSize: Math.max(1, root.font_pSize)
         }
     }
@@ -151,7 +150,7 @@ Rectangle {
         onPressed: {
             dragged = false;
             pressedAt = Qt.point(mouse.x, mouse.y);
-            KeyClick.send(true);
+            Host.keyClick(true);
             image.scale = 0.9;
             root.clickCount += 1;
             root.deferredPress = root.useRMrect && root.clickCount === 1;
@@ -170,7 +169,7 @@ Rectangle {
         onReleased: {
             if (dragged) {
                 root.clickCount = 0;
-                KeyClick.send(false);
+                Host.keyClick(false);
                 return;
             }
             if (root.bRMpimshow)
@@ -183,12 +182,12 @@ Rectangle {
                 root.checked = false;
             root.release();
             root.clickCount = 0;
-            KeyClick.send(false);
+            Host.keyClick(false);
         }
         onCanceled: {
             image.scale = 1.0;
             root.clickCount = 0;
-            KeyClick.send(false);
+            Host.keyClick(false);
         }
         onClicked: {
             // Only a deferred press becomes a click here; one that acted at press already did.
@@ -208,22 +207,22 @@ Rectangle {
         height: image.height / 2
         anchors.left: image.right
         anchors.top: image.top
-        radius: 4 * dShowRatio_Min
-        color: "#CC000000"
+        radius: 4 * Theme.scaleMin
+        color: Theme.dim
         Image {
             anchors.fill: parent
             anchors.margins: parent.width * 0.12
-            source: root.bRMpimshow ? "qrc:/VevOdara_new/Image/关闭_check.png" : ""
+            source: root.bRMpimshow ? "qrc:/VNQML/Image/close_round_checked.png" : ""
             fillMode: Image.PreserveAspectFit
             smooth: true
         }
         MouseArea {
             anchors.fill: parent
             onPressed: {
-                KeyClick.send(true);
+                Host.keyClick(true);
                 root.pressrm();
             }
-            onReleased: KeyClick.send(false)
+            onReleased: Host.keyClick(false)
         }
     }
 }

@@ -1,5 +1,5 @@
 import QtQuick 2.12
-import "keyclick.js" as KeyClick
+import ".."
 
 // The rounded text button shared by VButton_Text and its icon variants.
 //   kind 0: label only; 1: image over the whole button, label centred beneath it;
@@ -8,10 +8,10 @@ Rectangle {
     id: root
 
     property string btn_text: qsTr("Text")
-    property color tag_color: "black"
-    property real font_pSize: height - 14 * dShowRatio_Min
-    property color bkcolor: "#99c5ff"
-    property color border_color: "#67a0ff"
+    property color tag_color: Theme.textDark
+    property real font_pSize: height - 14 * Theme.scaleMin
+    property color bkcolor: Theme.control
+    property color border_color: Theme.controlBorder
     property string btn_icon: ""
     property int kind: 0
     property bool enterUsesBkColor: false
@@ -35,8 +35,8 @@ Rectangle {
     signal release
     signal presslong
 
-    implicitWidth: label.implicitWidth + 10 * dShowRatio_W
-    implicitHeight: 30 * dShowRatio_H
+    implicitWidth: label.implicitWidth + 10 * Theme.scaleW
+    implicitHeight: 30 * Theme.scaleH
     radius: height / 2
     color: bkcolor
     border.color: border_color
@@ -65,7 +65,7 @@ Rectangle {
         verticalAlignment: Text.AlignVCenter
         text: root.btn_text
         color: root.tag_color
-        font.family: localFont.name
+        font.family: Theme.fontFamily
         font.pointSize: Math.max(1, root.font_pSize * 0.75)
         fontSizeMode: Text.Fit
         minimumPointSize: Math.max(1, Math.min(8, root.font_pSize * 0.75))
@@ -113,14 +113,14 @@ Rectangle {
         // becomes current while touched must turn orange.
         onEntered: {
             if (!root.enterUsesBkColor)
-                root.color = "#ff8800";
+                root.color = Theme.current;
         }
         onExited: root.color = Qt.binding(function () { return root.bkcolor; })
         onPressed: {
             dragged = false;
             pressedAt = Qt.point(mouse.x, mouse.y);
-            KeyClick.send(true);
-            label.color = root.enterUsesBkColor ? "white" : "#00aa00";
+            Host.keyClick(true);
+            label.color = root.enterUsesBkColor ? Theme.light : Theme.pressedText;
             if (root.detectLongPress) {
                 root.pressCount += 1;
                 if (root.pressCount === 1)
@@ -131,19 +131,19 @@ Rectangle {
         onReleased: {
             root.pressCount = 0;
             if (dragged) {
-                KeyClick.send(false);
+                Host.keyClick(false);
                 return;
             }
             label.color = Qt.binding(function () { return root.tag_color; });
             root.buttonUp();
             root.release();
-            KeyClick.send(false);
+            Host.keyClick(false);
         }
         onCanceled: {
             root.pressCount = 0;
             label.color = Qt.binding(function () { return root.tag_color; });
             root.color = Qt.binding(function () { return root.bkcolor; });
-            KeyClick.send(false);
+            Host.keyClick(false);
         }
         onClicked: {
             if (dragged)

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
+import ".."
 
 // A labelled check box bound to a parameter: every change of its state stores "1" or "0".
 Item {
@@ -8,13 +9,13 @@ Item {
     property string para_name: ""
     property string para_table: "General"
     property string tag: qsTr("参数名称")
-    property real fontsize: 12 * dShowRatio_Min
-    property real nRadius: 3 * dShowRatio_Min
-    property real innerborderWidth: 3 * dShowRatio_Min
-    property color innerBorder_color: "white"
-    property real ninnerRadius: 5 * dShowRatio_Min
-    property color rect_color: "#3c73b4"
-    property color text_color: "black"
+    property real fontsize: 12 * Theme.scaleMin
+    property real nRadius: 3 * Theme.scaleMin
+    property real innerborderWidth: 3 * Theme.scaleMin
+    property color innerBorder_color: Theme.light
+    property real ninnerRadius: 5 * Theme.scaleMin
+    property color rect_color: Theme.accent
+    property color text_color: Theme.textDark
     property string curstd: "0"
     // The state shown while the parameter has never been stored.
     property string default_value: "0"
@@ -22,12 +23,12 @@ Item {
 
     signal click(bool checked)
 
-    implicitWidth: 120 * dShowRatio_W
-    implicitHeight: 30 * dShowRatio_H
+    implicitWidth: 120 * Theme.scaleW
+    implicitHeight: 30 * Theme.scaleH
 
     function store() {
         if (para_name !== "")
-            cpp_para.set_para(para_name, box.checked ? "1" : "0");
+            Host.write(para_name, box.checked ? "1" : "0");
     }
     function set_check(tcheck) {
         box.checked = tcheck;
@@ -35,7 +36,7 @@ Item {
     function fresh_data() {
         if (para_name === "")
             return;
-        var v = cpp_para.try_get_para(para_name, default_value);
+        var v = Host.read(para_name, default_value);
         curstd = v;
         box.checked = v === "1" || v === 1;
     }
@@ -43,17 +44,17 @@ Item {
     Component.onCompleted: fresh_data()
 
     Connections {
-        target: cpp_signal
-        onQml_fresh_parameter: root.fresh_data()
+        target: Host
+        onRefresh: root.fresh_data()
     }
 
     CheckBox {
         id: box
         anchors.fill: parent
         padding: 0
-        spacing: 10 * dShowRatio_W
+        spacing: 10 * Theme.scaleW
         text: root.tag
-        font.family: localFont.name
+        font.family: Theme.fontFamily
         font.pointSize: Math.max(1, root.fontsize)
         onCheckedChanged: root.store()
         onClicked: {
@@ -66,13 +67,13 @@ Item {
             x: box.leftPadding
             anchors.verticalCenter: parent.verticalCenter
             radius: root.nRadius
-            color: "white"
-            border.width: Math.max(1, 2 * dShowRatio_Min)
-            border.color: box.checked ? root.rect_color : "#7f8fa6"
+            color: Theme.light
+            border.width: Math.max(1, 2 * Theme.scaleMin)
+            border.color: box.checked ? root.rect_color : Theme.textMuted
             Rectangle {
                 visible: box.checked
                 anchors.fill: parent
-                anchors.margins: 1 * dShowRatio_Min
+                anchors.margins: 1 * Theme.scaleMin
                 radius: root.ninnerRadius
                 color: root.rect_color
                 border.width: root.innerborderWidth

@@ -1,6 +1,6 @@
 import QtQuick 2.12
 import QtGraphicalEffects 1.12
-import "keyclick.js" as KeyClick
+import ".."
 
 // An icon drawn in one flat colour: the small back, add, edit and delete buttons. The tint needs
 // the OpenGL scene graph; under the software renderer the image is shown as drawn (the artwork is
@@ -10,13 +10,13 @@ Rectangle {
 
     property string icon_src: "qrc:/VNQML/Image/none.png"
     property string icon_checked_src: "qrc:/VNQML/Image/none.png"
-    property color icon_normal_color: "#80BAFF"
-    property color icon_checked_color: "#80BAFF"
-    property real offset: 16 * dShowRatio_W
+    property color icon_normal_color: Theme.icon
+    property color icon_checked_color: Theme.icon
+    property real offset: 16 * Theme.scaleW
     property bool checkable: false
     property bool checked: false
     property string tips: ""
-    property color tips_color: "black"
+    property color tips_color: Theme.textDark
     property int tips_pos: 0
     property bool tips_show: true
     property bool showCheckedTint: checkable && checked
@@ -30,9 +30,9 @@ Rectangle {
     signal enter
     signal exit
 
-    implicitWidth: 40 * dShowRatio_W
-    implicitHeight: 40 * dShowRatio_W
-    color: "transparent"
+    implicitWidth: 40 * Theme.scaleW
+    implicitHeight: 40 * Theme.scaleW
+    color: Theme.clear
 
     function update_btn_color(value) {
         checked = value;
@@ -67,21 +67,21 @@ Rectangle {
     Rectangle {
         id: tipBox
         visible: false
-        width: tipText.implicitWidth + 10 * dShowRatio_W
-        height: tipText.implicitHeight + 2 * dShowRatio_H
+        width: tipText.implicitWidth + 10 * Theme.scaleW
+        height: tipText.implicitHeight + 2 * Theme.scaleH
         anchors.horizontalCenter: parent.horizontalCenter
         y: root.tips_pos === 0 ? root.height : -height
         z: 10
-        color: "white"
+        color: Theme.light
         border.width: 1
-        border.color: "lightgray"
+        border.color: Theme.neutral
         Text {
             id: tipText
             anchors.centerIn: parent
             text: root.tips
             color: root.tips_color
-            font.family: localFont.name
-            font.pointSize: Math.max(1, 9 * dShowRatio_Min)
+            font.family: Theme.fontFamily
+            font.pointSize: Math.max(1, 9 * Theme.scaleMin)
         }
     }
 
@@ -89,7 +89,7 @@ Rectangle {
         anchors.fill: parent
         hoverEnabled: true
         onEntered: {
-            root.color = "#559ac6ff";
+            root.color = Theme.iconHover;
             if (root.tips !== "") {
                 image.source = root.checkedSource;
                 tipBox.visible = root.tips_show;
@@ -97,7 +97,7 @@ Rectangle {
             root.enter();
         }
         onExited: {
-            root.color = "transparent";
+            root.color = Theme.clear;
             tipBox.visible = false;
             image.source = Qt.binding(function () {
                 return root.icon_src;
@@ -107,7 +107,7 @@ Rectangle {
             root.exit();
         }
         onPressed: {
-            KeyClick.send(true);
+            Host.keyClick(true);
             root.press();
             if (!root.checkable)
                 root.showCheckedTint = true;
@@ -118,11 +118,11 @@ Rectangle {
             if (!root.checkable)
                 root.showCheckedTint = false;
             image.scale = 1.0;
-            KeyClick.send(false);
+            Host.keyClick(false);
         }
         onCanceled: {
             image.scale = 1.0;
-            KeyClick.send(false);
+            Host.keyClick(false);
         }
         onClicked: {
             if (root.checkable) {

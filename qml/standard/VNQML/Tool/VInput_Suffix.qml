@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import "inputfilter.js" as InputFilter
+import ".."
 
 // A labelled, parameter-bound numeric field with a unit suffix. Taking the focus hands the input
 // to the numeric keypad of the main window, which writes the confirmed text back.
@@ -10,8 +11,8 @@ Item {
     property string para_table: "General"
     property string tag: qsTr("参数名称")
     property string suffix: qsTr("后缀")
-    property real tag_width: width * 0.35 * dShowRatio_Min
-    property real tfontsize: 12 * dShowRatio_Min
+    property real tag_width: width * 0.35 * Theme.scaleMin
+    property real tfontsize: 12 * Theme.scaleMin
     property int showMode: TextInput.Normal
     property string targetInputId: "0"
     property bool isEditing: false
@@ -24,19 +25,19 @@ Item {
     signal edit_finished
     signal text_changed
 
-    implicitWidth: 200 * dShowRatio_W
-    implicitHeight: 28 * dShowRatio_H
+    implicitWidth: 200 * Theme.scaleW
+    implicitHeight: 28 * Theme.scaleH
 
     function fresh_data() {
         if (para_name !== "")
-            input.text = cpp_para.try_get_para(para_name, "0");
+            input.text = Host.read(para_name, "0");
     }
 
     Component.onCompleted: fresh_data()
 
     Connections {
-        target: cpp_signal
-        onQml_fresh_parameter: root.fresh_data()
+        target: Host
+        onRefresh: root.fresh_data()
     }
 
     Text {
@@ -51,19 +52,19 @@ Item {
         wrapMode: Text.WordWrap
         fontSizeMode: Text.Fit
         minimumPointSize: Math.max(1, Math.min(7, root.tfontsize))
-        color: "black"
-        font.family: localFont.name
+        color: Theme.textDark
+        font.family: Theme.fontFamily
         font.pointSize: Math.max(1, root.tfontsize)
     }
 
     Rectangle {
         id: box
-        x: tagText.width + 5 * dShowRatio_W
-        width: Math.max(0, root.width - tagText.width - suffixText.width - 10 * dShowRatio_W)
+        x: tagText.width + 5 * Theme.scaleW
+        width: Math.max(0, root.width - tagText.width - suffixText.width - 10 * Theme.scaleW)
         height: parent.height
-        border.width: 1 * dShowRatio_W
-        border.color: input.activeFocus ? "#3c73b4" : "gray"
-        color: Qt.rgba(1, 1, 1, 0.1)
+        border.width: 1 * Theme.scaleW
+        border.color: input.activeFocus ? Theme.accent : Theme.inputBorder
+        color: Theme.inputFill
         clip: true
 
         TextInput {
@@ -73,24 +74,18 @@ Item {
             anchors.rightMargin: 4
             horizontalAlignment: TextInput.AlignHCenter
             verticalAlignment: TextInput.AlignVCenter
-            color: "black"
+            color: Theme.textDark
             selectByMouse: true
-            selectionColor: "#808000"
+            selectionColor: Theme.selection
             echoMode: root.showMode
-            font.family: localFont.name
+            font.family: Theme.fontFamily
             font.pointSize: Math.max(1, root.tfontsize)
 
             onActiveFocusChanged: {
                 root.isEditing = true;
-                if (activeFocus && m_para.enableShowMoveKeyBoard) {
-                    m_para.targetInput = input;
-                    // A code typed here is echoed as dots on the keypad as well.
-                    m_para.targetIsPasswd = root.showMode === TextInput.Password;
-                    m_para.isShowMoveKeyBoard = true;
-                    m_para.open_keyboard();
-                    m_para.targetName = root.tag;
-                    m_para.targetInputId = root.targetInputId;
-                }
+                // A code typed here is echoed as dots on the keypad as well.
+                if (activeFocus && Host.keypadEnabled)
+                    Host.keypadWanted(input, root.tag, root.showMode === TextInput.Password, root.targetInputId);
             }
             onEditingFinished: {
                 focus = false;
@@ -106,11 +101,8 @@ Item {
                         return;
                     }
                 }
-                if (root.para_name !== "" && root.isEditing) {
-                    cpp_para.set_para(root.para_name, text);
-                    if (root.para_name === "m_dJogStepLen" || root.para_name === "m_dJogStepSpeed")
-                        cpp_tool.send_cmd("GtsGlueMotion", "updataParam");
-                }
+                if (root.para_name !== "" && root.isEditing)
+                    Host.write(root.para_name, text);
                 root.text_changed();
             }
         }
@@ -118,14 +110,14 @@ Item {
 
     Text {
         id: suffixText
-        x: box.x + box.width + 5 * dShowRatio_W
+        x: box.x + box.width + 5 * Theme.scaleW
         width: root.width * 0.2
         height: parent.height
         text: root.suffix
         horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignVCenter
-        color: "black"
-        font.family: localFont.name
+        color: Theme.textDark
+        font.family: Theme.fontFamily
         font.pointSize: Math.max(1, root.tfontsize)
     }
 }

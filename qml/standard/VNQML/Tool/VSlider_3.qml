@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import ".."
 
 // A drawn horizontal slider bound to a parameter (brightness, volume). The track runs from 0 at
 // the left end to max_value at the right end; min_value only clamps.
@@ -8,18 +9,18 @@ Item {
     property string para_name: ""
     property string para_table: "General"
     property string tag: ""
-    property real tag_width: 100 * dShowRatio_Min
-    property real fontsize: 18 * dShowRatio_Min
-    property color ctrlColor: "#78b0f3"
-    property real circleWidth: 30 * dShowRatio_W
-    property real circleHeight: 30 * dShowRatio_H
+    property real tag_width: 100 * Theme.scaleMin
+    property real fontsize: 18 * Theme.scaleMin
+    property color ctrlColor: Theme.sliderFill
+    property real circleWidth: 30 * Theme.scaleW
+    property real circleHeight: 30 * Theme.scaleH
     property real cur_value: 0
     property real max_value: 100
     property real min_value: 0
     property int decimal: 2
     property real default_value: -1
     property int disablefresh: 0
-    property real valueframsize: 24 * dShowRatio_Min
+    property real valueframsize: 24 * Theme.scaleMin
     readonly property real travel: Math.max(0, track.width - knob.width)
     readonly property real position: travel > 0 ? filled.width / travel : 0
 
@@ -27,9 +28,9 @@ Item {
     signal moved
     signal release
 
-    implicitWidth: 120 * dShowRatio_W
-    implicitHeight: 80 * dShowRatio_H
-    height: 80 * dShowRatio_H
+    implicitWidth: 120 * Theme.scaleW
+    implicitHeight: 80 * Theme.scaleH
+    height: 80 * Theme.scaleH
 
     function place(x) {
         var clamped = Math.max(0, Math.min(travel, x));
@@ -38,7 +39,7 @@ Item {
     }
     function fresh_data() {
         if (para_name !== "")
-            cur_value = Number(cpp_para.try_get_para(para_name, "0")) || 0;
+            cur_value = Number(Host.read(para_name, "0")) || 0;
         place(max_value !== 0 ? cur_value / max_value * travel : 0);
     }
     // After the finger moved the knob: value from the position, stored when bound.
@@ -51,44 +52,44 @@ Item {
         cur_value = v;
         moved();
         if (para_name !== "") {
-            cpp_para.set_para(para_name, v.toFixed(decimal));
+            Host.write(para_name, v.toFixed(decimal));
             move();
         }
     }
 
     Component.onCompleted: {
         if (default_value !== -1 && para_name !== "")
-            cpp_para.set_para(para_name, String(default_value));
+            Host.write(para_name, String(default_value));
         fresh_data();
     }
     onWidthChanged: place(max_value !== 0 ? cur_value / max_value * travel : 0)
 
     Connections {
-        target: cpp_signal
-        onQml_fresh_parameter: {
+        target: Host
+        onRefresh: {
             if (root.disablefresh === 0)
                 root.fresh_data();
         }
     }
 
     Text {
-        x: 5 * dShowRatio_W
-        y: 10 * dShowRatio_H
+        x: 5 * Theme.scaleW
+        y: 10 * Theme.scaleH
         width: root.tag_width
         text: root.tag
-        color: "black"
-        font.family: localFont.name
+        color: Theme.textDark
+        font.family: Theme.fontFamily
         font.pointSize: Math.max(1, root.fontsize * 0.75)
     }
 
     Rectangle {
         id: track
         objectName: "sliderTrack"
-        y: 56 * dShowRatio_H
+        y: 56 * Theme.scaleH
         width: root.width
-        height: 30 * dShowRatio_H
-        radius: 2.5 * dShowRatio_H
-        color: "lightgray"
+        height: 30 * Theme.scaleH
+        radius: 2.5 * Theme.scaleH
+        color: Theme.neutral
 
         Rectangle {
             id: filled
@@ -110,19 +111,19 @@ Item {
             width: root.circleWidth
             height: root.circleHeight
             anchors.verticalCenter: parent.verticalCenter
-            radius: 15 * dShowRatio_H
+            radius: 15 * Theme.scaleH
             color: root.ctrlColor
             Rectangle {
                 anchors.fill: parent
                 anchors.margins: 3
-                radius: 10 * dShowRatio_H
-                color: "white"
+                radius: 10 * Theme.scaleH
+                color: Theme.light
                 Text {
                     anchors.centerIn: parent
                     text: Math.round(root.cur_value)
-                    color: "#203050"
-                    font.family: localFont.name
-                    font.pointSize: Math.max(1, 11 * dShowRatio_Min)
+                    color: Theme.sliderValue
+                    font.family: Theme.fontFamily
+                    font.pointSize: Math.max(1, 11 * Theme.scaleMin)
                 }
             }
             MouseArea {

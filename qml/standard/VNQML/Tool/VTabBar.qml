@@ -1,17 +1,18 @@
 import QtQuick 2.12
+import ".."
 
 // A bar whose direct children are tab buttons, numbered 0, 1, 2 ... at completion.
 Rectangle {
     id: root
 
-    property color bk_color: "white"
+    property color bk_color: Theme.light
     property int currentIndex: 0
     property bool ready: false
 
     signal selectObj(var obj)
 
-    implicitWidth: 200 * dShowRatio_W
-    implicitHeight: 30 * dShowRatio_H
+    implicitWidth: 200 * Theme.scaleW
+    implicitHeight: 30 * Theme.scaleH
     color: bk_color
 
     function check(index) {

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import ".."
 
 // A tab of VTabBar: pressing it makes it the bar's current tab, then emits click.
 Rectangle {
@@ -7,24 +8,24 @@ Rectangle {
     property int index: 0
     property bool checked: false
     property string btn_text: ""
-    property color checked_color: "#00000000"
-    property color uncheckde_color: "lightgray"
-    property color check_text_color: "black"
-    property color text_color: "black"
-    property real text_size: 16 * dShowRatio_W
+    property color checked_color: Theme.clear
+    property color uncheckde_color: Theme.neutral
+    property color check_text_color: Theme.textDark
+    property color text_color: Theme.textDark
+    property real text_size: 16 * Theme.scaleW
 
     signal click
 
-    implicitWidth: 100 * dShowRatio_W
-    implicitHeight: 30 * dShowRatio_H
+    implicitWidth: 100 * Theme.scaleW
+    implicitHeight: 30 * Theme.scaleH
     color: checked ? checked_color : uncheckde_color
 
     Text {
         anchors.centerIn: parent
         text: root.btn_text
         color: root.checked ? root.check_text_color : root.text_color
-        font.family: localFont.name
-        font.pointSize: Math.max(1, 12 * dShowRatio_Min)
+        font.family: Theme.fontFamily
+        font.pointSize: Math.max(1, 12 * Theme.scaleMin)
     }
     MouseArea {
         anchors.fill: parent

@@ -9,26 +9,26 @@ Item {
     property string para_table: "General"
     property string tag: ""
     property var value: ""
-    property real tag_width: 100 * dShowRatio_W
-    property color tag_color: "black"
-    property color value_color: "black"
-    property real text_size: 12 * dShowRatio_W
+    property real tag_width: 100 * Theme.scaleW
+    property color tag_color: Theme.textDark
+    property color value_color: Theme.textDark
+    property real text_size: 12 * Theme.scaleW
     property string value_align: "center"
     property alias textl: leftText
     property alias textr: rightText
 
     // Room between a label and its value, so that they never touch; none without a label.
-    readonly property real gap: tag !== "" ? Theme.labelGap * dShowRatio_W : 0
+    readonly property real gap: tag !== "" ? Theme.labelGap * Theme.scaleW : 0
     // The line pitch of the main font at line height 0.7, whichever font draws the text: the
     // Latin font's lines are lower, and at 0.7 of them its lines would touch.
     readonly property real lineFactor: 0.7 * Theme.lineHeightRatio / Math.max(0.5, pitch.height / 100)
 
-    implicitWidth: 200 * dShowRatio_W
-    implicitHeight: 30 * dShowRatio_H
+    implicitWidth: 200 * Theme.scaleW
+    implicitHeight: 30 * Theme.scaleH
 
     function fresh_data() {
         if (para_name !== "")
-            value = cpp_para.try_get_para(para_name, "0");
+            value = Host.read(para_name, "0");
     }
 
     Component.onCompleted: {
@@ -43,13 +43,13 @@ Item {
 
     FontMetrics {
         id: pitch
-        font.family: localFont.name
+        font.family: Theme.fontFamily
         font.pixelSize: 100
     }
 
     Connections {
-        target: cpp_signal
-        onQml_fresh_parameter: root.fresh_data()
+        target: Host
+        onRefresh: root.fresh_data()
     }
 
     Text {
@@ -62,8 +62,8 @@ Item {
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.WordWrap
         lineHeight: root.lineFactor
-        font.family: localFont.name
-        font.pointSize: Math.max(1, root.text_size * 0.75 * dShowRatio_Min)
+        font.family: Theme.fontFamily
+        font.pointSize: Math.max(1, root.text_size * 0.75 * Theme.scaleMin)
     }
     Text {
         id: rightText
@@ -75,7 +75,7 @@ Item {
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.WordWrap
         lineHeight: root.lineFactor
-        font.family: localFont.name
-        font.pointSize: Math.max(1, root.text_size * 0.75 * dShowRatio_Min)
+        font.family: Theme.fontFamily
+        font.pointSize: Math.max(1, root.text_size * 0.75 * Theme.scaleMin)
     }
 }

@@ -111,7 +111,7 @@ Item {
                         tag_normal_color: Theme.text
                         tag_checked_color: Theme.text
                         font_pSize: Theme.tileSize * dShowRatio_Min
-                        icon_src: Theme.imageFolder + (cell.isSelf ? "自定义材料" : root.fixedTiles[cell.fixedIndex][0]) + ".png"
+                        icon_src: Routes.images + (cell.isSelf ? "自定义材料" : root.fixedTiles[cell.fixedIndex][0]) + ".png"
                         onRelease: {
                             if (cell.isSelf)
                                 root.choose_self_material(index);

@@ -46,7 +46,7 @@ ListFrame {
                 tag_normal_color: Theme.text
                 tag_checked_color: Theme.text
                 font_pSize: 15 * dShowRatio_Min
-                icon_src: Theme.imageFolder + modelData
+                icon_src: Routes.images + modelData
                 // Eight full-screen pictures: decoded off the main thread and kept at tile
                 // size, so the page opens at once and holds no full-size copies.
                 image.asynchronous: true

@@ -89,7 +89,7 @@ ListFrame {
                     anchors.centerIn: parent
                     width: Theme.tickSize * dShowRatio_W
                     height: Theme.tickSize * dShowRatio_H
-                    source: Theme.imageFolder + "AddUser.png"
+                    source: Routes.images + "AddUser.png"
                     fillMode: Image.PreserveAspectFit
                     smooth: true
                 }
