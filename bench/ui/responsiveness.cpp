@@ -7,21 +7,39 @@
 //   2. time +, the same;
 //   3. temperature + while the controller is silent, then it answers again: the time from then
 //      (its first answer) to the final value on the wire;
-//   4. a tour of every page the application menu opens (page builds).
+//   4. a drag of the brightness slider: the time from the release to the last value on the
+//      display and durable in global.ini;
+//   5. the volume page's test button: the time to the mixer's reset after the announcement;
+//   6. the clock set on the date and time page: the time from the confirm key to the box that
+//      says it is set (the page it returns to is built on the way);
+//   7. the parameter pack import from the stick (no screen offers it: the screens' command),
+//      the time to its box, which the panel shows a second after the import by design;
+//   8. the language pack from the stick on the USB page: the time from the key to the end the
+//      panel asks for;
+//   9. a tour of every page the application menu opens (page builds).
 // Usage: bench_responsiveness [taps per scenario] (default 100); exits 1 when a final value did
-// not reach the wire.
+// not reach the wire or an action did not take effect.
+#include "board.h"
 #include "panelfixture.h"
 
 #include <QApplication>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QMutex>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QRegularExpression>
 #include <QThread>
+#include <QTimer>
+#include <QtTest>
 
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <ctime>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -32,6 +50,41 @@ qint64 monotonicNs()
     return static_cast<qint64>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
+// The time the main thread has waited for a CPU so far, from the kernel's scheduler statistics
+// ("run time, run-queue wait, time slices" in nanoseconds); -1 when unknown.
+class RunQueueWait
+{
+public:
+    // Opened on the thread to watch.
+    RunQueueWait()
+        : m_fd(::open(
+              QByteArray("/proc/self/task/" + QByteArray::number(int(::gettid())) + "/schedstat")
+                  .constData(),
+              O_RDONLY | O_CLOEXEC))
+    {}
+    ~RunQueueWait()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    RunQueueWait(const RunQueueWait &) = delete;
+    RunQueueWait &operator=(const RunQueueWait &) = delete;
+    qint64 ns() const
+    {
+        char text[96] = {};
+        if (m_fd < 0 || ::pread(m_fd, text, sizeof text - 1, 0) <= 0)
+            return -1;
+        unsigned long long run = 0, wait = 0;
+        return std::sscanf(text, "%llu %llu", &run, &wait) == 2 ? qint64(wait) : -1;
+    }
+
+private:
+    int m_fd;
+};
+
+// Made on the main thread. Besides each stall it keeps the stall's own part: the stall less
+// the time the main thread was ready but waited for a CPU, which on a busy machine is other
+// programs' doing, not the panel's.
 class StallMonitor : public QThread
 {
 public:
@@ -41,11 +94,13 @@ public:
         m_stop = true;
         wait();
     }
-    void reset() { m_delays.clear(); }
-    double longest() const
+    void reset()
     {
-        return m_delays.isEmpty() ? -1 : *std::max_element(m_delays.begin(), m_delays.end());
+        m_delays.clear();
+        m_own.clear();
     }
+    double longest() const { return highest(m_delays); }
+    double longestOwn() const { return highest(m_own); }
     double percentile99() const
     {
         if (m_delays.isEmpty())
@@ -60,17 +115,35 @@ protected:
     {
         while (!m_stop) {
             const qint64 sent = monotonicNs();
+            const qint64 waitedBefore = m_sendersView.ns();
             QMetaObject::invokeMethod(
-                m_receiver, [this, sent] { m_delays << (monotonicNs() - sent) / 1e6; },
+                m_receiver,
+                [this, sent, waitedBefore] {
+                    const double delay = (monotonicNs() - sent) / 1e6;
+                    m_delays << delay;
+                    const qint64 waitedAfter = m_mainsView.ns();
+                    m_own << (waitedBefore < 0 || waitedAfter < 0
+                                  ? delay
+                                  : std::max(0.0, delay - (waitedAfter - waitedBefore) / 1e6));
+                },
                 Qt::QueuedConnection);
             QThread::usleep(2000);
         }
     }
 
 private:
+    static double highest(const QVector<double> &values)
+    {
+        return values.isEmpty() ? -1 : *std::max_element(values.begin(), values.end());
+    }
+    // Two views of the main thread's statistics, one read by each thread.
+    const RunQueueWait m_sendersView;
+    const RunQueueWait m_mainsView;
+
+private:
     QObject *m_receiver;
     std::atomic<bool> m_stop{false};
-    QVector<double> m_delays; // touched on the main thread only
+    QVector<double> m_delays, m_own; // touched on the main thread only
 };
 
 // Runs the event loop for ms milliseconds.
@@ -94,16 +167,91 @@ bool spinUntil(const std::function<bool()> &done, int ms)
 // A scenario whose final value never reached the wire, or whose taps changed nothing.
 bool g_failed = false;
 
-void report(const char *scenario, const StallMonitor &monitor, double toWireMs = -2)
+void report(const char *scenario, const StallMonitor &monitor, double effectMs = -2,
+            const char *effect = "final value on the wire")
 {
-    if (toWireMs == -1)
+    if (effectMs == -1)
         g_failed = true;
-    std::printf("%-44s longest stall %7.1f ms, 99th percentile %6.1f ms", scenario,
-                monitor.longest(), monitor.percentile99());
-    if (toWireMs > -2)
-        std::printf(", final value on the wire %7.0f ms", toWireMs);
+    std::printf("%-44s longest stall %6.1f ms (own %5.1f), 99th percentile %5.1f ms", scenario,
+                monitor.longest(), monitor.longestOwn(), monitor.percentile99());
+    if (effectMs > -2)
+        std::printf(", %s %7.0f ms", effect, effectMs);
     std::printf("\n");
     std::fflush(stdout);
+}
+
+// Milliseconds from `since` until done() holds; -1 when it did not within 10 s. A timer looks
+// every 2 ms, so that it also sees what comes while a modal box runs its own event loop; `then`
+// runs there 200 ms later (the operator reads the box and closes it).
+double until(const std::function<bool()> &done, qint64 since,
+             const std::function<void()> &then = {})
+{
+    qint64 at = -1;
+    bool finished = false;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (!done())
+            return;
+        at = monotonicNs();
+        look.stop();
+        if (!then) {
+            finished = true;
+            return;
+        }
+        QTimer::singleShot(200, &look, [&] {
+            then();
+            finished = true;
+        });
+    });
+    look.start(2);
+    spinUntil([&] { return finished; }, 10000);
+    return at < 0 ? -1 : (at - since) / 1e6;
+}
+
+// Lets a page just shown finish building before the monitor starts counting.
+void openPage(PanelFixture &panel, const QString &url)
+{
+    panel.showPage(url);
+    spin(300);
+}
+
+// The board's journal from the moment this was made: the lines the panel's board actions wrote
+// since.
+class Journal
+{
+public:
+    explicit Journal(PanelFixture &panel) : m_panel(panel), m_from(panel.home().journal().size()) {}
+    QStringList lines() const
+    {
+        return m_panel.home().journal().mid(m_from).split(QLatin1Char('\n'));
+    }
+
+private:
+    PanelFixture &m_panel;
+    int m_from;
+};
+
+QString fileText(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+bool messageShown(PanelFixture &panel)
+{
+    return panel.exists(QStringLiteral("showMessageBox"));
+}
+
+void closeMessage(PanelFixture &panel)
+{
+    panel.click(QStringLiteral("boxConfirm"));
+    spinUntil([&] { return !messageShown(panel); }, 5000);
+}
+
+// The framework's modal boxes, whose code waits for the answer in a nested event loop.
+bool modalShown(PanelFixture &panel)
+{
+    return panel.exists(QStringLiteral("modalBoxAgree"));
 }
 
 // Taps key `taps` times, 100 ms apart; returns the monotonic time of the last tap.
@@ -188,6 +336,156 @@ void silentScenario(PanelFixture &panel, StallMonitor &monitor, int taps)
     report("temperature + while silent, then it answers", monitor, ms);
 }
 
+const QString kSettings = QStringLiteral("qrc:/VevOdara_new/Design/Application/Setting/");
+
+// Press on the knob, 40 moves of 10 px a frame apart (a finger's pace), release.
+void brightnessScenario(PanelFixture &panel, StallMonitor &monitor)
+{
+    panel.reset();
+    panel.setPara(QStringLiteral("m_nBright"), QStringLiteral("20"));
+    openPage(panel, kSettings + QStringLiteral("brightSetting.qml"));
+    QQuickItem *knob = panel.item(QStringLiteral("sliderKnob"));
+    QQuickItem *slider = panel.item(QStringLiteral("brightnessSlider"));
+    if (!knob || !slider) {
+        std::printf("brightness: no slider\n");
+        g_failed = true;
+        return;
+    }
+    const Journal journal(panel);
+    const QString global = panel.home().configDir() + QStringLiteral("global.ini");
+    monitor.reset();
+    QPoint at = knob->mapToScene(QPointF(knob->width() / 2, knob->height() / 2)).toPoint();
+    QTest::mousePress(panel.window(), Qt::LeftButton, Qt::NoModifier, at);
+    for (int step = 0; step < 40; ++step) {
+        spin(16);
+        at.rx() += 10;
+        QTest::mouseMove(panel.window(), at);
+    }
+    spin(16);
+    QTest::mouseRelease(panel.window(), Qt::LeftButton, Qt::NoModifier, at);
+    const qint64 released = monotonicNs();
+    const QString value = panel.para(QStringLiteral("m_nBright"));
+    if (value.toInt() <= 20) {
+        std::printf("brightness: the drag changed nothing\n");
+        g_failed = true;
+        return;
+    }
+    // The display's value for a brightness b is 200 - b.
+    const QString display =
+        QStringLiteral("/sys/kernel/debug/dispdbg/param <- %1").arg(200 - value.toInt());
+    const QString stored = QStringLiteral("m_nBright=") + value;
+    const double ms = until(
+        [&] {
+            return journal.lines().contains(display) &&
+                   fileText(global).split(QLatin1Char('\n')).contains(stored);
+        },
+        released);
+    report("brightness slider drag, 40 moves", monitor, ms, "last value shown and stored");
+}
+
+void volumeTestScenario(PanelFixture &panel, StallMonitor &monitor)
+{
+    panel.reset();
+    panel.setPara(QStringLiteral("m_nVolume"), QStringLiteral("20"));
+    openPage(panel, kSettings + QStringLiteral("volumeSetting.qml"));
+    const Journal journal(panel);
+    monitor.reset();
+    const qint64 tapped = monotonicNs();
+    panel.click(QStringLiteral("volumeTestButton"));
+    const double ms = until(
+        [&] {
+            const QStringList lines = journal.lines();
+            const int played = lines.indexOf(QRegularExpression(QStringLiteral("aplay .*")));
+            return played >= 0 &&
+                   lines.indexOf(QRegularExpression(QStringLiteral("amixer .* 20")), played) > 0;
+        },
+        tapped);
+    spin(200);
+    report("volume test button", monitor, ms, "announcement and mixer");
+}
+
+void clockScenario(PanelFixture &panel, StallMonitor &monitor)
+{
+    panel.reset();
+    // The board's home, where the clock page's record goes.
+    QDir().mkpath(Board::instance().path(QStringLiteral("/home/rvk")));
+    openPage(panel, kSettings + QStringLiteral("machinetime.qml"));
+    const Journal journal(panel);
+    monitor.reset();
+    const qint64 tapped = monotonicNs();
+    panel.click(QStringLiteral("timeConfirm"));
+    const double ms = until(
+        [&] {
+            return messageShown(panel) &&
+                   journal.lines().contains(QStringLiteral("hwclock --systohc"));
+        },
+        tapped, [&] { closeMessage(panel); });
+    report("clock set (page build on the way)", monitor, ms, "clock set and box shown");
+}
+
+// The stick of the board holds a pack exported a moment before, with another brightness.
+void packImportScenario(PanelFixture &panel, StallMonitor &monitor)
+{
+    panel.reset();
+    const QString stick = Board::instance().path(QStringLiteral("/mnt/disk"));
+    QDir().mkpath(stick);
+    panel.setPara(QStringLiteral("m_strUDiskPath"), stick);
+    panel.setPara(QStringLiteral("m_nBright"), QStringLiteral("150"));
+    const QString command = QStringLiteral("cpp_tool.send_cmd(\"param_mge\", \"Qml##%1\")");
+    const auto agree = [&] {
+        panel.click(QStringLiteral("modalBoxAgree"));
+    };
+    panel.evaluate(command.arg(QStringLiteral("make_work_para_zip")));
+    if (until([&] { return modalShown(panel); }, monotonicNs(), agree) < 0) {
+        std::printf("parameter pack: the export did not end\n");
+        g_failed = true;
+        return;
+    }
+    panel.setPara(QStringLiteral("m_nBright"), QStringLiteral("50"));
+    spin(300);
+    monitor.reset();
+    const qint64 sent = monotonicNs();
+    panel.evaluate(command.arg(QStringLiteral("uppack_work_para_zip")));
+    const double ms =
+        until([&] { return modalShown(panel) && panel.para(QStringLiteral("m_nBright")) == "150"; },
+              sent, agree);
+    report("parameter pack import from the stick", monitor, ms, "imported and box shown");
+}
+
+// Every installed translation renewed from the stick (seven files of about 35 kB). The end the
+// panel then asks for is only recorded.
+void languagePackScenario(PanelFixture &panel, StallMonitor &monitor)
+{
+    panel.reset();
+    Board &board = Board::instance();
+    const QString stick = board.path(QStringLiteral("/mnt/disk")) + QStringLiteral("/Language/");
+    const QString installed = board.path(QStringLiteral("/home/rvk/Public/QZLaser/Language/"));
+    QDir().mkpath(stick);
+    const QStringList names = QDir(installed).entryList({QStringLiteral("*.qm")}, QDir::Files);
+    for (const QString &name : names) {
+        QFile::remove(stick + name);
+        QFile::copy(installed + name, stick + name);
+    }
+    QQmlEngine *engine = qmlEngine(panel.window());
+    QObject::disconnect(engine, &QQmlEngine::quit, nullptr, nullptr);
+    bool quitAsked = false;
+    QObject scope;
+    QObject::connect(engine, &QQmlEngine::quit, &scope, [&] { quitAsked = true; });
+    openPage(panel, QStringLiteral("qrc:/VevOdara_new/Design/Application/FilePage/UsbView.qml"));
+    panel.click(QStringLiteral("usbRefresh"));
+    spinUntil([&] { return panel.exists(QStringLiteral("udiskRow_Language")); }, 5000);
+    spin(300);
+    monitor.reset();
+    const qint64 tapped = monotonicNs();
+    panel.click(QStringLiteral("usbUpdateLanguage"));
+    const double ms = until([&] { return quitAsked; }, tapped);
+    spin(200);
+    char name[64];
+    std::snprintf(name, sizeof name, "language pack from the stick, %d files", int(names.size()));
+    report(name, monitor, names.isEmpty() ? -1 : ms, "renewed, end asked");
+    QDir(stick).removeRecursively();
+}
+
 void tourScenario(PanelFixture &panel, StallMonitor &monitor)
 {
     panel.reset();
@@ -233,6 +531,11 @@ int main(int argc, char *argv[])
     keyScenario(panel, monitor, "time +, 10 taps/s", QStringLiteral("workTimePlus"),
                 QStringLiteral("m_nDestTimer"), QStringLiteral("10"), 102, 1, taps);
     silentScenario(panel, monitor, taps);
+    brightnessScenario(panel, monitor);
+    volumeTestScenario(panel, monitor);
+    clockScenario(panel, monitor);
+    packImportScenario(panel, monitor);
+    languagePackScenario(panel, monitor);
     tourScenario(panel, monitor);
     return g_failed ? 1 : 0;
 }
