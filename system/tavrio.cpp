@@ -18,6 +18,8 @@
 #include <QTime>
 #include <QTimer>
 
+#include <memory>
+
 namespace {
 Tavrio::FolderChooser g_folderChooser;
 
@@ -166,6 +168,9 @@ Tavrio::Tavrio(const QString &name) : BaseModule(name)
 
 Tavrio::~Tavrio()
 {
+    // Only at the end of the program: a language update still copying finishes its files first.
+    if (m_langUpdate)
+        m_langUpdate->wait();
     m_progress.stop();
     // The watchdog stops feeding but stays open: only closedog stops it in order.
 }
@@ -334,22 +339,37 @@ void Tavrio::startSimulatedUpdate()
 
 void Tavrio::updateLanguage()
 {
-    LanguagePack pack;
-    const LanguagePack::Outcome outcome = pack.update();
+    if (m_langUpdate) {
+        systemLog(QStringLiteral("update language already running"));
+        return;
+    }
+    auto pack = std::make_shared<LanguagePack>();
+    auto outcome = std::make_shared<int>(LanguagePack::NoStick);
+    m_langUpdate = QThread::create([pack, outcome] { *outcome = pack->update(); });
+    connect(m_langUpdate, &QThread::finished, this,
+            [this, pack, outcome] { languageUpdated(*outcome, pack->invalidFile()); });
+    connect(m_langUpdate, &QThread::finished, m_langUpdate, &QObject::deleteLater);
+    m_langUpdate->start();
+}
+
+void Tavrio::languageUpdated(int outcome, const QString &invalidFile)
+{
+    m_langUpdate.clear();
     m_langUpdateResult = outcome;
     switch (outcome) {
     case LanguagePack::NoStick:
-        return;
+        break;
     case LanguagePack::Failed:
         showMessage(tr("语言包更新失败,请联系售后!"));
-        return;
+        break;
     case LanguagePack::Invalid:
-        showMessage(tr("语言包文件%1无效,语言包未更新!").arg(pack.invalidFile()));
-        return;
+        showMessage(tr("语言包文件%1无效,语言包未更新!").arg(invalidFile));
+        break;
     case LanguagePack::Updated:
         showMessage(tr("语言包更新完成,请重新开机!"));
-        return;
+        break;
     }
+    emit lang_update_finished(outcome);
 }
 
 void Tavrio::keyBeep(const QString &argument)

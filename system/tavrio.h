@@ -6,8 +6,10 @@
 #include "updatereport.h"
 #include "watchdog.h"
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QThread>
 #include <QTimer>
 
 #include <functional>
@@ -59,6 +61,8 @@ public:
 signals:
     // Declared for the information page, which listens to it.
     void update_reloadSoft();
+    // An "update_lang" has ended, its message raised; outcome as lang_update_result().
+    void lang_update_finished(int outcome);
 
 private:
     // The progress verbs of the transfer senders; only some senders name the kind.
@@ -74,7 +78,10 @@ private:
     // Once the event loop runs and the window is up: the last update's verdict. (The window's
     // first frame reaches the health report from the application, which owns the window.)
     void afterStart();
+    // The copies and syncs of a language pack take seconds on a slow stick: they run on a
+    // thread of their own, and the outcome is reported on the event thread.
     void updateLanguage();
+    void languageUpdated(int outcome, const QString &invalidFile);
     void keyBeep(const QString &argument);
     void setMachineTime(const QString &text);
     void setVolume(int volume);
@@ -93,4 +100,6 @@ private:
     CommandTable m_tags;
     CommandTable m_qml;
     int m_langUpdateResult = -1;
+    // The copy running, if any: a second "update_lang" meanwhile is ignored.
+    QPointer<QThread> m_langUpdate;
 };

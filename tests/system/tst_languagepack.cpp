@@ -8,6 +8,8 @@
 
 #include <QtTest>
 
+#include <atomic>
+
 // The language pack must never leave the panel without a translation: whatever goes wrong
 // while a stick file is copied, and whatever the stick holds, the installed files stay as they
 // were unless every file of the pack loads as a translation.
@@ -19,6 +21,7 @@ private slots:
     void badPackKeepsInstalledTranslations_data();
     void badPackKeepsInstalledTranslations();
     void validPackReplacesNamesakesOnly();
+    void slowStickHoldsNoScreen();
 };
 
 namespace {
@@ -88,8 +91,10 @@ void TestLanguagePack::badPackKeepsInstalledTranslations()
         writeFile(stick + "Translate_EN.qm", translation("EN").left(translation("EN").size() / 2));
     Tavrio tavrio;
     QSignalSpy boxes(QmlSignal::get_instance(), &QmlSignal::qml_test);
+    QSignalSpy ended(&tavrio, &Tavrio::lang_update_finished);
 
     tavrio.handle_cmd("Qml##update_lang");
+    QVERIFY(ended.wait());
 
     QCOMPARE(tavrio.lang_update_result(), outcome);
     QCOMPARE(boxes.size(), 1);
@@ -123,6 +128,46 @@ void TestLanguagePack::validPackReplacesNamesakesOnly()
     QCOMPARE(pack.replaced(), QStringList{"Translate_FR.qm"});
     QCOMPARE(readFile(installed + "Translate_FR.qm"), translation("FR"));
     QCOMPARE(entries(installed), QStringList{"Translate_FR.qm"});
+}
+
+// A slow stick is read beside the event thread: the command returns at once, the event loop
+// goes on during the copy, and a second request meanwhile starts no second copy.
+void TestLanguagePack::slowStickHoldsNoScreen()
+{
+    TestHome home;
+    RecordingBoard board;
+    const QString installed = board.path(LanguagePack::kInstalledFolder);
+    QVERIFY(QDir(installed).removeRecursively());
+    writeFile(installed + "Translate_FR.qm", "old FR");
+    writeFile(board.path(LanguagePack::kStickFolder) + "/Translate_FR.qm", translation("FR"));
+    QSemaphore copying, stickAnswers;
+    std::atomic<int> copies{0};
+    LanguagePack::setCopier([&](const QString &source, const QString &target) {
+        ++copies;
+        copying.release();
+        // Bounded, so that a copy on the event thread fails the test instead of hanging it.
+        stickAnswers.tryAcquire(1, 10000);
+        return QFile::copy(source, target);
+    });
+    Tavrio tavrio;
+    QSignalSpy ended(&tavrio, &Tavrio::lang_update_finished);
+
+    tavrio.handle_cmd("Qml##update_lang");
+    QVERIFY(copying.tryAcquire(1, 5000));
+    bool turned = false;
+    QTimer::singleShot(0, [&] { turned = true; });
+    QTRY_VERIFY(turned);
+    tavrio.handle_cmd("Qml##update_lang");
+    QVERIFY(ended.isEmpty());
+    QCOMPARE(readFile(installed + "Translate_FR.qm"), QByteArray("old FR"));
+
+    stickAnswers.release(2);
+    QVERIFY(ended.wait());
+    QCOMPARE(ended.first().at(0).toInt(), int(LanguagePack::Updated));
+    QCOMPARE(tavrio.lang_update_result(), int(LanguagePack::Updated));
+    QCOMPARE(readFile(installed + "Translate_FR.qm"), translation("FR"));
+    QCOMPARE(copies.load(), 1);
+    QCOMPARE(ended.size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestLanguagePack)

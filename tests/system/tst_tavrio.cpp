@@ -491,8 +491,10 @@ void TestTavrio::languagePack()
         writeFile(installed + "Translate_EN.qm", "old EN");
     Tavrio tavrio;
     QSignalSpy boxes(QmlSignal::get_instance(), &QmlSignal::qml_test);
+    QSignalSpy ended(&tavrio, &Tavrio::lang_update_finished);
 
     tavrio.handle_cmd("Qml##update_lang");
+    QVERIFY(ended.wait());
     QCOMPARE(board.actions,
              QStringList{"chmod 777 " + board.path("/home/rvk/Public/QZLaser/Language") + " -R"});
     QCOMPARE(boxes.size(), 1);
@@ -515,13 +517,17 @@ void TestTavrio::languagePackWithoutStickDoesNothing()
     writeFile(installed + "Translate_EN.qm", "old EN");
     Tavrio tavrio;
     QSignalSpy boxes(QmlSignal::get_instance(), &QmlSignal::qml_test);
+    QSignalSpy ended(&tavrio, &Tavrio::lang_update_finished);
     tavrio.handle_cmd("Qml##update_lang");
+    QVERIFY(ended.wait());
+    QCOMPARE(ended.takeFirst().at(0).toInt(), int(LanguagePack::NoStick));
     QVERIFY(board.actions.isEmpty());
     QVERIFY(boxes.isEmpty());
 
     // A stick whose files all lack a namesake: nothing copied, and that is a success.
     writeFile(board.path(LanguagePack::kStickFolder) + "/Translate_XX.qm", "new");
     tavrio.handle_cmd("Qml##update_lang");
+    QVERIFY(ended.wait());
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(para("m_strMessageInfo"), QString("语言包更新完成,请重新开机!"));
     QCOMPARE(QDir(installed).entryList(QDir::Files), QStringList{"Translate_EN.qm"});

@@ -11,6 +11,9 @@ ListFrame {
     readonly property string updateFile: cpp_para.try_get_para("m_sUpdFile", "VeskorUltra")
     // LanguagePack's outcome for a complete update.
     readonly property int languageUpdated: 1
+    // Set while the service module copies the language pack beside the event thread: the page
+    // holds the operator's taps until it ends.
+    property bool languageUpdating: false
 
     title: qsTr("U盘文件")
     backUrl: Routes.applicationFrame
@@ -33,18 +36,40 @@ ListFrame {
     }
 
     function updateLanguage() {
+        if (languageUpdating)
+            return;
         if (!UsbFiles.hasEntry(fileList.dirs, "Language")) {
             missingMessage.show(qsTr("升级语言包"), qsTr("升级语言包不存在，请检查."));
             return;
         }
         cpp_tool.send_cmd("tavrio", "Qml##update_lang");
-        var result = typeof tavrio !== "undefined" ? tavrio.lang_update_result() : languageUpdated;
+        if (typeof tavrio === "undefined")
+            Qt.quit();
+        else
+            languageUpdating = true;
+    }
+
+    function languageUpdateEnded(result) {
+        languageUpdating = false;
         // After a failed copy the installed translation is still there and the module has
         // raised its message: stay, so that the operator reads it.
         if (result === languageUpdated)
             Qt.quit();
         else if (result === 0) // the stick went away since the last refresh
             showMessage(qsTr("升级语言包"), qsTr("升级语言包不存在，请检查."));
+    }
+
+    Connections {
+        target: typeof tavrio !== "undefined" ? tavrio : null
+        onLang_update_finished: root.languageUpdateEnded(outcome)
+    }
+
+    MouseArea {
+        objectName: "usbBusy"
+        parent: root
+        anchors.fill: parent
+        z: 1000
+        visible: root.languageUpdating
     }
 
     Timer {
