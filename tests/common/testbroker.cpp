@@ -23,6 +23,11 @@ int TestBroker::freePort()
     return server.listen(QHostAddress::LocalHost, 0) ? server.serverPort() : 0;
 }
 
+QString TestBroker::configuration() const
+{
+    return QStringLiteral("listener %1 127.0.0.1\nallow_anonymous true\n").arg(m_port);
+}
+
 bool TestBroker::start()
 {
     if (isRunning())
@@ -34,32 +39,35 @@ bool TestBroker::start()
     if (!m_dir.isValid() || m_port == 0 || !file.open(QIODevice::WriteOnly))
         return false;
     file.write(
-        QStringLiteral("listener %1 127.0.0.1\n"
-                       "allow_anonymous true\n"
-                       "persistence true\n"
-                       "persistence_location %2/\n"
-                       // Run as root it would change to the user "mosquitto", who cannot
-                       // reach the temporary folder.
-                       "user %3\n"
-                       "log_dest stdout\n"
-                       "log_type error\nlog_type warning\nlog_type notice\nlog_type information\n")
-            .arg(m_port)
-            .arg(m_dir.path())
-            .arg(QString::fromLocal8Bit(getpwuid(getuid())->pw_name))
+        (configuration() + QStringLiteral("\npersistence true\n"
+                                          "persistence_location %1/\n"
+                                          // Run as root it would change to the user "mosquitto",
+                                          // who cannot reach the temporary folder.
+                                          "user %2\n"
+                                          "log_dest stdout\n"
+                                          "log_type error\nlog_type warning\nlog_type notice\n"
+                                          "log_type information\n")
+                               .arg(m_dir.path())
+                               .arg(QString::fromLocal8Bit(getpwuid(getuid())->pw_name)))
             .toUtf8());
     file.close();
     m_process.setProcessChannelMode(QProcess::MergedChannels);
     m_process.start(QStringLiteral("mosquitto"), {QStringLiteral("-c"), config});
-    // Its log to a pipe is block-buffered: whether it listens is asked of the port instead.
+    // Its log to a pipe is block-buffered: whether it listens is asked of the ports instead.
+    const QList<int> wanted = ports();
     const bool listening = QTest::qWaitFor(
-        [this] {
+        [this, &wanted] {
             if (!isRunning())
                 return true;
-            QTcpSocket probe;
-            probe.connectToHost(QHostAddress::LocalHost, quint16(m_port));
-            return probe.waitForConnected(200);
+            for (int port : wanted) {
+                QTcpSocket probe;
+                probe.connectToHost(QHostAddress::LocalHost, quint16(port));
+                if (!probe.waitForConnected(200))
+                    return false;
+            }
+            return true;
         },
-        10000);
+        20000);
     if (listening && isRunning())
         return true;
     qWarning().noquote() << "broker did not start:" << m_process.readAll();

@@ -13,16 +13,25 @@ class TestBroker
 {
 public:
     TestBroker();
-    ~TestBroker();
+    virtual ~TestBroker();
 
     // Starts the broker (on the same port as before after a stop) and waits until it listens.
     bool start();
     // Ends it the way a service manager does (SIGTERM), waiting for it to save and exit.
     void stop();
     bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
+    qint64 processId() const { return m_process.processId(); }
     int port() const { return m_port; }
 
     static int freePort();
+
+protected:
+    // What the broker starts with: by default one anonymous listener on port(). Whatever it is,
+    // start() adds the persistence folder, the user to run as and the log.
+    virtual QString configuration() const;
+    // The ports that must take connections before the broker counts as started.
+    virtual QList<int> ports() const { return {m_port}; }
+    QString folder() const { return m_dir.path(); }
 
 private:
     QTemporaryDir m_dir;

@@ -1,26 +1,8 @@
 #include "shopbroker.h"
 
-#include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
-#include <QTcpServer>
-#include <QTcpSocket>
-#include <QTest>
-
-#include <pwd.h>
-#include <unistd.h>
-
-ShopBroker::ShopBroker() = default;
-
-ShopBroker::~ShopBroker()
-{
-    stop();
-}
-
-int ShopBroker::freePort()
-{
-    QTcpServer server;
-    return server.listen(QHostAddress::LocalHost, 0) ? server.serverPort() : 0;
-}
+#include <QProcess>
 
 static bool run(const QString &program, const QStringList &arguments, QString *error)
 {
@@ -36,70 +18,40 @@ static bool run(const QString &program, const QStringList &arguments, QString *e
 
 bool ShopBroker::prepare()
 {
-    const QString www = m_dir.filePath("www");
-    const QString passwords = m_dir.filePath("passwd");
+    const QString www = folder() + "/www";
+    const QString passwords = folder() + "/passwd";
     if (!run(TAVRIO_SOURCE_DIR "/scripts/package-shopview", {"--stage", www}, &m_error) ||
         !run("mosquitto_passwd", {"-c", "-b", passwords, kPressUser, kPressPassword}, &m_error) ||
         !run("mosquitto_passwd", {"-b", passwords, kViewUser, kViewPassword}, &m_error))
         return false;
     QFile snippet(TAVRIO_SOURCE_DIR "/packaging/shopview/tavrio-shopview.conf");
-    if (!snippet.open(QIODevice::ReadOnly))
+    if (!snippet.open(QIODevice::ReadOnly)) {
+        m_error = snippet.errorString();
         return false;
-    m_mqttPort = freePort();
+    }
+    m_snippet = QString::fromUtf8(snippet.readAll())
+                    .replace("/usr/share/tavrio-shopview/www", www)
+                    .replace("/etc/mosquitto/tavrio-shopview.passwd", passwords);
     m_webPort = freePort();
-    QString config = QString::fromUtf8(snippet.readAll());
-    config.replace("\nlistener 1883\n", QString("\nlistener %1 127.0.0.1\n").arg(m_mqttPort))
-        .replace("\nlistener 9001\n", QString("\nlistener %1 127.0.0.1\n").arg(m_webPort))
-        .replace("/usr/share/tavrio-shopview/www", www)
-        .replace("/etc/mosquitto/tavrio-shopview.passwd", passwords);
-    // Run as this user: the temporary folder is not the broker user's to read.
-    const passwd *me = getpwuid(geteuid());
-    config += QString("\nuser %1\npersistence true\npersistence_location %2/\n")
-                  .arg(QString::fromLocal8Bit(me ? me->pw_name : "root"), m_dir.path());
-    QFile file(m_dir.filePath("mosquitto.conf"));
-    return file.open(QIODevice::WriteOnly) && file.write(config.toUtf8()) > 0;
+    return m_webPort != 0;
 }
 
-static bool listening(int port)
+QString ShopBroker::configuration() const
 {
-    QTcpSocket socket;
-    socket.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
-    return socket.waitForConnected(500);
+    // The package's snippet, nothing changed but the ports (on loopback) and the paths.
+    return QString(m_snippet)
+        .replace("\nlistener 1883\n", QString("\nlistener %1 127.0.0.1\n").arg(port()))
+        .replace("\nlistener 9001\n", QString("\nlistener %1 127.0.0.1\n").arg(m_webPort));
 }
 
 bool ShopBroker::start()
 {
-    if (!m_dir.isValid() || (m_mqttPort == 0 && !prepare()))
+    if (m_snippet.isEmpty() && !prepare())
         return false;
-    m_process.setProcessChannelMode(QProcess::MergedChannels);
-    m_process.setStandardOutputFile(m_dir.filePath("mosquitto.log"), QIODevice::Append);
-    m_process.start("mosquitto", {"-c", m_dir.filePath("mosquitto.conf")});
-    if (!m_process.waitForStarted(10000))
-        return false;
-    QDeadlineTimer deadline(20000);
-    while (!deadline.hasExpired()) {
-        if (m_process.state() == QProcess::NotRunning)
-            break;
-        if (listening(m_mqttPort) && listening(m_webPort))
-            return true;
-        QTest::qWait(50);
-    }
-    QFile log(m_dir.filePath("mosquitto.log"));
-    log.open(QIODevice::ReadOnly);
-    m_error = "mosquitto did not start: " + QString::fromLocal8Bit(log.readAll());
+    if (TestBroker::start())
+        return true;
+    m_error = "mosquitto did not start (its log is in the test's output)";
     return false;
-}
-
-void ShopBroker::stop()
-{
-    if (m_process.state() == QProcess::NotRunning)
-        return;
-    // As a service manager ends it: the broker saves its persistent state and exits.
-    m_process.terminate();
-    if (!m_process.waitForFinished(10000)) {
-        m_process.kill();
-        m_process.waitForFinished(5000);
-    }
 }
 
 QString ShopBroker::pageUrl(const QString &query) const

@@ -1,14 +1,13 @@
 #pragma once
 
-#include <QProcess>
-#include <QString>
-#include <QTemporaryDir>
+#include "testbroker.h"
 
-// Mosquitto as the shop view package sets it up: the package's own snippet, its ports moved to
-// free loopback ports, serving the page from a copy laid out as the package installs it, with a
-// password file holding one user for the panels and one for the page. Persistent, so that a
-// restart keeps retained messages and the sessions of clients that asked for one.
-class ShopBroker
+#include <QString>
+
+// Mosquitto as the shop view package sets it up: the package's own snippet, its two ports moved
+// to free loopback ports, serving the page from a copy laid out as the package installs it, with
+// a password file holding one user for the panels and one for the page.
+class ShopBroker : public TestBroker
 {
 public:
     static constexpr const char *kPressUser = "press";
@@ -16,27 +15,21 @@ public:
     static constexpr const char *kViewUser = "shopview";
     static constexpr const char *kViewPassword = "view-secret";
 
-    ShopBroker();
-    ~ShopBroker();
-
-    // Lays out the page and the configuration and starts the broker; on a restart the same ports.
+    // Lays out the page and the password file once, then starts the broker.
     bool start();
-    void stop();
-    bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
-    qint64 processId() const { return m_process.processId(); }
-    int mqttPort() const { return m_mqttPort; }
+    int mqttPort() const { return port(); }
     // The page with the viewer's login in its address.
     QString pageUrl(const QString &query = QString()) const;
     QString error() const { return m_error; }
 
-    static int freePort();
+protected:
+    QString configuration() const override;
+    QList<int> ports() const override { return {port(), m_webPort}; }
 
 private:
     bool prepare();
 
-    QTemporaryDir m_dir;
-    QProcess m_process;
-    int m_mqttPort = 0;
     int m_webPort = 0;
+    QString m_snippet;
     QString m_error;
 };
