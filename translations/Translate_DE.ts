@@ -224,6 +224,29 @@
     </message>
 </context>
 <context>
+    <name>ErrorLayer</name>
+    <message>
+        <source>E01:温度控头故障,航空插头没插紧或探温棒损坏</source>
+        <translation>E01: Temperaturfühler defekt – Stecker lose oder Fühler beschädigt</translation>
+    </message>
+    <message>
+        <source>E02:发热板故障,开机后升温5分钟,温度变化没超过40℃/104°F</source>
+        <translation>E02: Heizplatte defekt – nach 5 Minuten Heizen stieg die Temperatur um weniger als 40℃/104°F</translation>
+    </message>
+    <message>
+        <source>E03:电磁铁故障,接线脱落或损坏</source>
+        <translation>E03: Elektromagnet defekt – Leitung lose oder beschädigt</translation>
+    </message>
+    <message>
+        <source>E04:应变片故障,接线脱落或损坏</source>
+        <translation>E04: Dehnungsmessstreifen defekt – Leitung lose oder beschädigt</translation>
+    </message>
+    <message>
+        <source>E05:休眠状态,1小时无任何操作自动进入休眠并停止加热</source>
+        <translation>E05: Ruhezustand – 1 Stunde ohne Bedienung, Heizung gestoppt</translation>
+    </message>
+</context>
+<context>
     <name>HistoryExport</name>
     <message>
         <source>编号</source>
@@ -413,6 +436,13 @@
     </message>
 </context>
 <context>
+    <name>LanguageLock</name>
+    <message>
+        <source>准备中</source>
+        <translation>Wird vorbereitet</translation>
+    </message>
+</context>
+<context>
     <name>LoginPasswordKeyboard</name>
     <message>
         <source>输入密码</source>
@@ -509,6 +539,17 @@
     <message>
         <source>密码不能为空</source>
         <translation>Das Passwort darf nicht leer sein</translation>
+    </message>
+</context>
+<context>
+    <name>Navigator</name>
+    <message>
+        <source>该功能暂未开放，敬请期待。</source>
+        <translation>Diese Funktion ist noch nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>页面打开失败，请重试或联系售后。</source>
+        <translation>Die Seite konnte nicht geöffnet werden. Bitte erneut versuchen oder den Kundendienst kontaktieren.</translation>
     </message>
 </context>
 <context>
@@ -1346,41 +1387,6 @@
     <message>
         <source>确定</source>
         <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>main</name>
-    <message>
-        <source>E01:温度控头故障,航空插头没插紧或探温棒损坏</source>
-        <translation>E01: Temperaturfühler defekt – Stecker lose oder Fühler beschädigt</translation>
-    </message>
-    <message>
-        <source>E02:发热板故障,开机后升温5分钟,温度变化没超过40℃/104°F</source>
-        <translation>E02: Heizplatte defekt – nach 5 Minuten Heizen stieg die Temperatur um weniger als 40℃/104°F</translation>
-    </message>
-    <message>
-        <source>E03:电磁铁故障,接线脱落或损坏</source>
-        <translation>E03: Elektromagnet defekt – Leitung lose oder beschädigt</translation>
-    </message>
-    <message>
-        <source>E04:应变片故障,接线脱落或损坏</source>
-        <translation>E04: Dehnungsmessstreifen defekt – Leitung lose oder beschädigt</translation>
-    </message>
-    <message>
-        <source>E05:休眠状态,1小时无任何操作自动进入休眠并停止加热</source>
-        <translation>E05: Ruhezustand – 1 Stunde ohne Bedienung, Heizung gestoppt</translation>
-    </message>
-    <message>
-        <source>准备中</source>
-        <translation>Wird vorbereitet</translation>
-    </message>
-    <message>
-        <source>该功能暂未开放，敬请期待。</source>
-        <translation>Diese Funktion ist noch nicht verfügbar.</translation>
-    </message>
-    <message>
-        <source>页面打开失败，请重试或联系售后。</source>
-        <translation>Die Seite konnte nicht geöffnet werden. Bitte erneut versuchen oder den Kundendienst kontaktieren.</translation>
     </message>
 </context>
 <context>

@@ -224,6 +224,29 @@
     </message>
 </context>
 <context>
+    <name>ErrorLayer</name>
+    <message>
+        <source>E01:温度控头故障,航空插头没插紧或探温棒损坏</source>
+        <translation>E01: Temperature probe fault – connector loose or probe damaged</translation>
+    </message>
+    <message>
+        <source>E02:发热板故障,开机后升温5分钟,温度变化没超过40℃/104°F</source>
+        <translation>E02: Heating plate fault – after 5 minutes of heating the temperature rose less than 40℃/104°F</translation>
+    </message>
+    <message>
+        <source>E03:电磁铁故障,接线脱落或损坏</source>
+        <translation>E03: Electromagnet fault – wire loose or damaged</translation>
+    </message>
+    <message>
+        <source>E04:应变片故障,接线脱落或损坏</source>
+        <translation>E04: Strain gauge fault – wire loose or damaged</translation>
+    </message>
+    <message>
+        <source>E05:休眠状态,1小时无任何操作自动进入休眠并停止加热</source>
+        <translation>E05: Sleep – no operation for 1 hour, heating stopped</translation>
+    </message>
+</context>
+<context>
     <name>HistoryExport</name>
     <message>
         <source>编号</source>
@@ -413,6 +436,13 @@
     </message>
 </context>
 <context>
+    <name>LanguageLock</name>
+    <message>
+        <source>准备中</source>
+        <translation>Preparing</translation>
+    </message>
+</context>
+<context>
     <name>LoginPasswordKeyboard</name>
     <message>
         <source>输入密码</source>
@@ -509,6 +539,17 @@
     <message>
         <source>密码不能为空</source>
         <translation>The password must not be empty</translation>
+    </message>
+</context>
+<context>
+    <name>Navigator</name>
+    <message>
+        <source>该功能暂未开放，敬请期待。</source>
+        <translation>This function is not available yet.</translation>
+    </message>
+    <message>
+        <source>页面打开失败，请重试或联系售后。</source>
+        <translation>The page could not be opened. Please try again or contact service.</translation>
     </message>
 </context>
 <context>
@@ -1346,41 +1387,6 @@
     <message>
         <source>确定</source>
         <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>main</name>
-    <message>
-        <source>E01:温度控头故障,航空插头没插紧或探温棒损坏</source>
-        <translation>E01: Temperature probe fault – connector loose or probe damaged</translation>
-    </message>
-    <message>
-        <source>E02:发热板故障,开机后升温5分钟,温度变化没超过40℃/104°F</source>
-        <translation>E02: Heating plate fault – after 5 minutes of heating the temperature rose less than 40℃/104°F</translation>
-    </message>
-    <message>
-        <source>E03:电磁铁故障,接线脱落或损坏</source>
-        <translation>E03: Electromagnet fault – wire loose or damaged</translation>
-    </message>
-    <message>
-        <source>E04:应变片故障,接线脱落或损坏</source>
-        <translation>E04: Strain gauge fault – wire loose or damaged</translation>
-    </message>
-    <message>
-        <source>E05:休眠状态,1小时无任何操作自动进入休眠并停止加热</source>
-        <translation>E05: Sleep – no operation for 1 hour, heating stopped</translation>
-    </message>
-    <message>
-        <source>准备中</source>
-        <translation>Preparing</translation>
-    </message>
-    <message>
-        <source>该功能暂未开放，敬请期待。</source>
-        <translation>This function is not available yet.</translation>
-    </message>
-    <message>
-        <source>页面打开失败，请重试或联系售后。</source>
-        <translation>The page could not be opened. Please try again or contact service.</translation>
     </message>
 </context>
 <context>

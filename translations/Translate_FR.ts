@@ -224,6 +224,29 @@
     </message>
 </context>
 <context>
+    <name>ErrorLayer</name>
+    <message>
+        <source>E01:温度控头故障,航空插头没插紧或探温棒损坏</source>
+        <translation>E01 : défaut de sonde de température – connecteur desserré ou sonde endommagée</translation>
+    </message>
+    <message>
+        <source>E02:发热板故障,开机后升温5分钟,温度变化没超过40℃/104°F</source>
+        <translation>E02 : défaut de plaque chauffante – après 5 minutes de chauffe, la température a augmenté de moins de 40℃/104°F</translation>
+    </message>
+    <message>
+        <source>E03:电磁铁故障,接线脱落或损坏</source>
+        <translation>E03 : défaut de l'électroaimant – câble desserré ou endommagé</translation>
+    </message>
+    <message>
+        <source>E04:应变片故障,接线脱落或损坏</source>
+        <translation>E04 : défaut de la jauge de contrainte – câble desserré ou endommagé</translation>
+    </message>
+    <message>
+        <source>E05:休眠状态,1小时无任何操作自动进入休眠并停止加热</source>
+        <translation>E05 : veille – aucune action pendant 1 heure, chauffe arrêtée</translation>
+    </message>
+</context>
+<context>
     <name>HistoryExport</name>
     <message>
         <source>编号</source>
@@ -413,6 +436,13 @@
     </message>
 </context>
 <context>
+    <name>LanguageLock</name>
+    <message>
+        <source>准备中</source>
+        <translation>Préparation</translation>
+    </message>
+</context>
+<context>
     <name>LoginPasswordKeyboard</name>
     <message>
         <source>输入密码</source>
@@ -509,6 +539,17 @@
     <message>
         <source>密码不能为空</source>
         <translation>Le mot de passe ne peut pas être vide</translation>
+    </message>
+</context>
+<context>
+    <name>Navigator</name>
+    <message>
+        <source>该功能暂未开放，敬请期待。</source>
+        <translation>Cette fonction n'est pas encore disponible.</translation>
+    </message>
+    <message>
+        <source>页面打开失败，请重试或联系售后。</source>
+        <translation>Impossible d'ouvrir la page. Veuillez réessayer ou contacter le service après-vente.</translation>
     </message>
 </context>
 <context>
@@ -1346,41 +1387,6 @@
     <message>
         <source>确定</source>
         <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>main</name>
-    <message>
-        <source>E01:温度控头故障,航空插头没插紧或探温棒损坏</source>
-        <translation>E01 : défaut de sonde de température – connecteur desserré ou sonde endommagée</translation>
-    </message>
-    <message>
-        <source>E02:发热板故障,开机后升温5分钟,温度变化没超过40℃/104°F</source>
-        <translation>E02 : défaut de plaque chauffante – après 5 minutes de chauffe, la température a augmenté de moins de 40℃/104°F</translation>
-    </message>
-    <message>
-        <source>E03:电磁铁故障,接线脱落或损坏</source>
-        <translation>E03 : défaut de l'électroaimant – câble desserré ou endommagé</translation>
-    </message>
-    <message>
-        <source>E04:应变片故障,接线脱落或损坏</source>
-        <translation>E04 : défaut de la jauge de contrainte – câble desserré ou endommagé</translation>
-    </message>
-    <message>
-        <source>E05:休眠状态,1小时无任何操作自动进入休眠并停止加热</source>
-        <translation>E05 : veille – aucune action pendant 1 heure, chauffe arrêtée</translation>
-    </message>
-    <message>
-        <source>准备中</source>
-        <translation>Préparation</translation>
-    </message>
-    <message>
-        <source>该功能暂未开放，敬请期待。</source>
-        <translation>Cette fonction n'est pas encore disponible.</translation>
-    </message>
-    <message>
-        <source>页面打开失败，请重试或联系售后。</source>
-        <translation>Impossible d'ouvrir la page. Veuillez réessayer ou contacter le service après-vente.</translation>
     </message>
 </context>
 <context>

@@ -1,15 +1,14 @@
 import QtQuick 2.12
 import VNQML 1.0
 
-// The error overlay's panel (main window): the code and its tip. errorCode and errorTips are the
-// window's.
+// The error overlay's panel: the code and its tip, as the error layer (ErrorLayer) holds them.
 OverlayPanel {
     Text {
         id: errorCodeText
         objectName: "errorCodeText"
         anchors.horizontalCenter: parent.horizontalCenter
         y: 30
-        text: "E" + window.errorCode
+        text: "E" + errorLayer.code
         color: Theme.alarmText
         font.family: localFont.name
         font.pixelSize: 120
@@ -24,7 +23,7 @@ OverlayPanel {
         anchors.bottom: parent.bottom
         anchors.margins: 20
         horizontalAlignment: Text.AlignHCenter
-        text: window.errorTips[window.errorCode] || ""
+        text: errorLayer.tips[errorLayer.code] || ""
         color: Theme.tip
         wrapMode: Text.WordWrap
         font.family: localFont.name

@@ -100,7 +100,7 @@ QtObject {
     // The fade over the edge of a list where rows are cut.
     readonly property color fadeEdge: "#dd000814"
 
-    // --- text sizes (x dShowRatio_Min) ------------------------------------------------------
+    // --- text sizes (x scaleMin) ------------------------------------------------------
 
     readonly property real titleSize: 25 // list frame title
     readonly property real panelTitleSize: 20 // panel frame title
@@ -128,19 +128,19 @@ QtObject {
     // --- metrics --------------------------------------------------------------------------
 
     // List frame: title box and back key.
-    readonly property real titleX: 15 // x dShowRatio_Min
-    readonly property real titleY: 10 // x dShowRatio_Min
-    readonly property real titleWidth: 610 // x dShowRatio_W
-    readonly property real titleHeight: 55 // x dShowRatio_H
-    readonly property real titleRadius: 4 // x dShowRatio_Min
-    readonly property real backWidth: 150 // x dShowRatio_W
-    // The list area starts here (x dShowRatio_H).
+    readonly property real titleX: 15 // x scaleMin
+    readonly property real titleY: 10 // x scaleMin
+    readonly property real titleWidth: 610 // x scaleW
+    readonly property real titleHeight: 55 // x scaleH
+    readonly property real titleRadius: 4 // x scaleMin
+    readonly property real backWidth: 150 // x scaleW
+    // The list area starts here (x scaleH).
     readonly property real listTop: 75
     // List rows: cell, inset of the button in it, radius, tick square.
-    readonly property real rowWidth: 780 // x dShowRatio_W
-    readonly property real rowHeight: 80 // x dShowRatio_H
-    readonly property real rowInset: 5 // x dShowRatio_Min
-    readonly property real rowRadius: 2 // x dShowRatio_Min
+    readonly property real rowWidth: 780 // x scaleW
+    readonly property real rowHeight: 80 // x scaleH
+    readonly property real rowInset: 5 // x scaleMin
+    readonly property real rowRadius: 2 // x scaleMin
     readonly property real tickSize: 50
     // Panel frame: panel insets and radius, title strip, close icon.
     readonly property real panelInset: 10
@@ -155,7 +155,7 @@ QtObject {
     readonly property real tileCellWidth: 190
     readonly property real tileCellHeight: 180
     readonly property real scrollBarWidth: 15
-    // The least room between a label and its value on one line (x dShowRatio_W).
+    // The least room between a label and its value on one line (x scaleW).
     readonly property real labelGap: 10
 
     // --- images ---------------------------------------------------------------------------
