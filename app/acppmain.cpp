@@ -3,10 +3,12 @@
 #include "baseparameter.h"
 #include "cyclehistory.h"
 #include "parammge.h"
+#include "paths.h"
 #include "pdfview.h"
 #include "printlog.h"
 #include "qmlsignal.h"
 #include "qmltool.h"
+#include "shopservice.h"
 #include "tavrio.h"
 #include "vevodaramotion.h"
 
@@ -53,6 +55,9 @@ ACppMain::~ACppMain()
     // The screens go first: their bindings refer to the modules.
     delete _engine;
     _engine = nullptr;
+    // Says "offline" to the shop while the history is still open.
+    delete m_shop;
+    m_shop = nullptr;
     release_all_memory();
     qDebug() << "ACppMain Release";
 }
@@ -84,6 +89,8 @@ void ACppMain::_init_window()
     context->setContextProperty(QStringLiteral("cpp_signal"), m_trans);
     context->setContextProperty(QStringLiteral("cpp_log"), m_log);
     context->setContextProperty(QStringLiteral("cpp_history"), CycleHistory::get_instance());
+    m_shop = new ShopService(Paths::dataFolder(QStringLiteral("Config/TechLibrary")), this);
+    context->setContextProperty(QStringLiteral("cpp_shop"), m_shop);
     // The import path of the component library was set at construction, for the early read.
     _engine->load(windowUrl());
     // The window's frames tell the update's health report that the screens are up.

@@ -7,6 +7,7 @@
 #include <functional>
 
 class Tavrio;
+class ShopService;
 
 // The application object: registers the panel's modules, opens the window and restarts the
 // program when the language changes.
@@ -32,4 +33,5 @@ public:
 
 private:
     Tavrio *m_tavrio = nullptr;
+    ShopService *m_shop = nullptr; // made with the window, after the modules
 };

@@ -22,6 +22,11 @@ CycleRecorder::CycleRecorder(CycleHistory *history, const QString &techPath)
 
 CycleRecord CycleRecorder::describe() const
 {
+    return current(m_techPath);
+}
+
+CycleRecord CycleRecorder::current(const QString &techPath)
+{
     CycleRecord r;
     r.user = parameter(QStringLiteral("m_curUserName"), QStringLiteral("Guest"));
     r.materialSlot =
@@ -46,7 +51,7 @@ CycleRecord CycleRecorder::describe() const
         r.setSeconds = parameter(QStringLiteral("m_nDestTimer"), "0").toInt();
     }
     // The pressure level is kept with the material, not among the set-points.
-    const QString folder = m_techPath + QStringLiteral("MainMaterial/") + r.user + QLatin1Char('/');
+    const QString folder = techPath + QStringLiteral("MainMaterial/") + r.user + QLatin1Char('/');
     const QString file =
         r.materialSlot < 8
             ? folder + QString::number(r.materialSlot) + QStringLiteral(".ini")

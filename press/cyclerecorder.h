@@ -35,11 +35,12 @@ public:
     void onCounterCleared();
 
     bool cycleOpen() const { return m_open; }
+    // The set-points, user and material as they stand now (what a cycle begun now would record).
+    static CycleRecord current(const QString &techPath);
 
 private:
     void begin(const Status &status);
     void end(const QString &result);
-    // The set-points, user and material as they stand now.
     CycleRecord describe() const;
 
     CycleHistory *m_history;

@@ -984,6 +984,13 @@
     </message>
 </context>
 <context>
+    <name>ShopService</name>
+    <message>
+        <source>看板连接失败</source>
+        <translation>Vue atelier : pas de connexion au broker</translation>
+    </message>
+</context>
+<context>
     <name>ShowMessageBox</name>
     <message>
         <source>确认</source>

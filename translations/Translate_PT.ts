@@ -984,6 +984,13 @@
     </message>
 </context>
 <context>
+    <name>ShopService</name>
+    <message>
+        <source>看板连接失败</source>
+        <translation>Vista da oficina: sem ligação ao broker</translation>
+    </message>
+</context>
+<context>
     <name>ShowMessageBox</name>
     <message>
         <source>确认</source>

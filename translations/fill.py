@@ -3,7 +3,7 @@
 text is known and whose translation is still empty. The screens (QML) and the C++ modules' operator
 messages share one set of files, so run lupdate over both, then this script:
 
-    lupdate -locations none -no-obsolete qml system params press app framework -ts translations/*.ts
+    lupdate -locations none -no-obsolete qml system params press app framework shop -ts translations/*.ts
     translations/fill.py
 
 The source texts are Chinese, so the Chinese file translates every message to its own source text;
@@ -17,10 +17,16 @@ import xml.etree.ElementTree as ET
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 # The folders lupdate reads, relative to the project's root (the command above, and the test).
-SOURCES = ["qml", "system", "params", "press", "app", "framework"]
+SOURCES = ["qml", "system", "params", "press", "app", "framework", "shop"]
 
 # source: (EN, DE, FR, ES, PT, PO)
 T = {
+    "看板连接失败": ("Shop view: no connection to the broker",
+               "Werkstattansicht: keine Verbindung zum Broker",
+               "Vue atelier : pas de connexion au broker",
+               "Vista de taller: sin conexión con el bróker",
+               "Vista da oficina: sem ligação ao broker",
+               "Widok hali: brak połączenia z brokerem"),
     "Cancel": ("Cancel", "Abbrechen", "Annuler", "Cancelar", "Cancelar", "Anuluj"),
     "Yes": ("Yes", "Ja", "Oui", "Sí", "Sim", "Tak"),
     "Would you like to quit?": ("Would you like to quit?", "Möchten Sie das Programm beenden?",

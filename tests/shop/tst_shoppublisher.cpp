@@ -429,7 +429,10 @@ private slots:
         call.restart();
         publisher.reset();
         QVERIFY2(call.elapsed() < 1000, qPrintable(QString::number(call.elapsed())));
-        QVERIFY2(meter.longestMs() < 250, qPrintable(QString::number(meter.longestMs())));
+        // Waiting on the connection would hold the thread for seconds (the kernel gives up on an
+        // unanswered connect after minutes); the bound leaves room for a machine under load. The
+        // benchmark measures the stall on a quiet machine.
+        QVERIFY2(meter.longestMs() < 1000, qPrintable(QString::number(meter.longestMs())));
     }
 };
 

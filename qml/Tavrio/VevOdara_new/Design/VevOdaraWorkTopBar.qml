@@ -121,6 +121,19 @@ Item {
         }
     }
 
+    // Whether the shop view's broker has the press: shown only while the panel publishes to one.
+    Rectangle {
+        objectName: "workShopSign"
+        readonly property bool publishing: typeof cpp_shop !== "undefined" && cpp_shop.enabled
+        visible: publishing
+        x: 587 * sw
+        anchors.verticalCenter: statusBox.verticalCenter
+        width: 11 * sm
+        height: width
+        radius: width / 2
+        color: publishing && cpp_shop.connected ? Theme.go : Theme.alarm
+    }
+
     Rectangle {
         x: 600 * sw
         y: 15 * sh
