@@ -7,7 +7,10 @@
 #include <QTest>
 #include <QUuid>
 
+#include <algorithm>
+#include <netinet/in.h>
 #include <pwd.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 TestBroker::TestBroker() = default;
@@ -143,4 +146,68 @@ bool TestSubscriber::waitFor(const QString &topic,
                              const std::function<bool(const QList<QByteArray> &)> &done, int ms)
 {
     return QTest::qWaitFor([&] { return done(messages(topic)); }, ms);
+}
+
+Blackhole::Blackhole()
+{
+    m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a;
+    if (::bind(m_listener, reinterpret_cast<sockaddr *>(&a), len) != 0 ||
+        ::listen(m_listener, 0) != 0 ||
+        ::getsockname(m_listener, reinterpret_cast<sockaddr *>(&a), &len) != 0)
+        return;
+    m_port = ntohs(a.sin_port);
+    // Fill the queue; a further connect stays unanswered.
+    for (int i = 0; i < 2; ++i) {
+        auto *s = new QTcpSocket();
+        s->connectToHost(QHostAddress::LocalHost, quint16(m_port));
+        s->waitForConnected(1000);
+        m_fill.emplace_back(s);
+    }
+}
+
+Blackhole::~Blackhole()
+{
+    m_fill.clear();
+    ::close(m_listener);
+}
+
+bool Blackhole::silent() const
+{
+    QTcpSocket probe;
+    probe.connectToHost(QHostAddress::LocalHost, quint16(m_port));
+    return !probe.waitForConnected(300);
+}
+
+StallMeter::StallMeter(int intervalMs) : m_intervalUs(intervalMs * 1000LL)
+{
+    m_timer.setTimerType(Qt::PreciseTimer);
+    m_timer.setInterval(intervalMs);
+    QObject::connect(&m_timer, &QTimer::timeout, [this] {
+        const qint64 delay = qMax<qint64>(0, m_since.nsecsElapsed() / 1000 - m_intervalUs);
+        m_since.restart();
+        m_longestUs = qMax(m_longestUs, delay);
+        m_delaysUs.push_back(delay);
+    });
+    m_since.start();
+    m_timer.start();
+}
+
+void StallMeter::reset()
+{
+    m_longestUs = 0;
+    m_delaysUs.clear();
+    m_since.restart();
+}
+
+qint64 StallMeter::percentileUs(double share) const
+{
+    if (m_delaysUs.empty())
+        return 0;
+    std::vector<qint64> sorted = m_delaysUs;
+    std::sort(sorted.begin(), sorted.end());
+    return sorted[std::min(sorted.size() - 1, size_t(share * double(sorted.size())))];
 }

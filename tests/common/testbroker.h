@@ -1,11 +1,17 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <functional>
+#include <memory>
+#include <vector>
+
+class QTcpSocket;
 
 // A real Mosquitto broker for one test, on a free loopback port with its own configuration and
 // persistence folder (so that a restart keeps retained messages and waiting sessions).
@@ -59,4 +65,41 @@ private:
     QProcess m_process;
     QByteArray m_buffer;
     QList<QPair<QString, QByteArray>> m_messages;
+};
+
+// A loopback port whose accept queue is full: a connect to it gets no answer at all, as with a
+// host that is switched off.
+class Blackhole
+{
+public:
+    Blackhole();
+    ~Blackhole();
+    int port() const { return m_port; }
+    // Whether a connect really goes unanswered.
+    bool silent() const;
+
+private:
+    int m_listener = -1;
+    int m_port = 0;
+    std::vector<std::unique_ptr<QTcpSocket>> m_fill;
+};
+
+// How late the event loop ran a timer of the given interval: the longest delay, and every delay
+// for percentiles.
+class StallMeter
+{
+public:
+    explicit StallMeter(int intervalMs = 1);
+    qint64 longestMs() const { return m_longestUs / 1000; }
+    qint64 longestUs() const { return m_longestUs; }
+    // The delay (µs) that the given share of the timer's runs stayed under.
+    qint64 percentileUs(double share) const;
+    void reset();
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_since;
+    qint64 m_intervalUs;
+    qint64 m_longestUs = 0;
+    std::vector<qint64> m_delaysUs;
 };

@@ -15,9 +15,6 @@
 
 #include <csignal>
 #include <memory>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace {
 constexpr int kWaitMs = 30000;
@@ -75,67 +72,6 @@ QStringList ids(const QList<QByteArray> &messages)
         list << json(m).value("id").toString();
     return list;
 }
-
-// Counts how long the event loop went without running a 5 ms timer.
-class StallMeter
-{
-public:
-    StallMeter()
-    {
-        m_timer.setInterval(5);
-        QObject::connect(&m_timer, &QTimer::timeout,
-                         [this] { m_longest = qMax(m_longest, m_since.restart()); });
-        m_since.start();
-        m_timer.start();
-    }
-    qint64 longestMs() const { return m_longest; }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_since;
-    qint64 m_longest = 0;
-};
-
-// A loopback port whose accept queue is full: connects to it get no answer at all, as with a
-// host that is switched off.
-class Blackhole
-{
-public:
-    Blackhole()
-    {
-        m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof a;
-        if (::bind(m_listener, reinterpret_cast<sockaddr *>(&a), len) != 0 ||
-            ::listen(m_listener, 0) != 0 ||
-            ::getsockname(m_listener, reinterpret_cast<sockaddr *>(&a), &len) != 0)
-            return;
-        m_port = ntohs(a.sin_port);
-        // Fill the queue; a further connect stays unanswered.
-        for (int i = 0; i < 2; ++i) {
-            auto *s = new QTcpSocket();
-            s->connectToHost(QHostAddress::LocalHost, quint16(m_port));
-            s->waitForConnected(1000);
-            m_fill.emplace_back(s);
-        }
-    }
-    ~Blackhole() { ::close(m_listener); }
-    int port() const { return m_port; }
-    // Whether a connect really goes unanswered.
-    bool silent() const
-    {
-        QTcpSocket probe;
-        probe.connectToHost(QHostAddress::LocalHost, quint16(m_port));
-        return !probe.waitForConnected(300);
-    }
-
-private:
-    int m_listener = -1;
-    int m_port = 0;
-    std::vector<std::unique_ptr<QTcpSocket>> m_fill;
-};
 
 // Accepts connections and answers whatever it is sent with reply.
 class Liar : public QTcpServer
@@ -410,7 +346,7 @@ private slots:
             s.tls = true;
             s.caFile = "/nonexistent/ca.crt";
         }
-        StallMeter meter;
+        StallMeter meter(5);
         auto publisher = std::make_unique<ShopPublisher>();
         QSignalSpy outages(publisher.get(), &ShopPublisher::outage);
         QSignalSpy changes(publisher.get(), &ShopPublisher::connectedChanged);
