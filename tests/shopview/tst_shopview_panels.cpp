@@ -228,8 +228,8 @@ void TestShopViewPanels::vanishedPanelTurnsOfflineWithinKeepAlive()
     QVERIFY2(waitForTile("P2", offline, kKeepAliveSec * 1500), dump().constData());
     qInfo("ended panel offline on the page after %lld ms", clock.elapsed());
 
-    // Debian's Mosquitto (2.0.11) looks for silent clients every 5 s: a hung panel is gone 1.5
-    // keep-alives after its last word, and up to 5 s later (10.7 to 11.9 s measured at 5 s).
+    // Debian's Mosquitto (2.0.11) notices a silent client up to some 5 s after 1.5 keep-alives
+    // (10.7 to 11.9 s measured at 5 s, 16.6 s at 10 s).
     ::kill(static_cast<pid_t>(p3.program.processId()), SIGSTOP);
     clock.restart();
     const int bound = kKeepAliveSec * 1500 + 5000 + 1000;
