@@ -1,10 +1,10 @@
 #include "panelfixture.h"
-#include "waitfor.h"
 
 #include "acppmain.h"
 #include "appresources.h"
 #include "baseparameter.h"
 #include "inifile.h"
+#include "waitfor.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -131,6 +131,28 @@ bool PanelFixture::click(const QString &objectName)
         target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
     QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, at);
     return true;
+}
+
+bool PanelFixture::waitGestureDone(const QString &objectName)
+{
+    QQuickItem *target = item(objectName);
+    if (!target)
+        return false;
+    QList<QPointer<QObject>> timers;
+    const auto parts = target->findChildren<QObject *>();
+    for (QObject *part : parts) {
+        // A repeating timer (a clock) never runs out; a gesture's timers fire once.
+        if (qstrcmp(part->metaObject()->className(), "QQmlTimer") == 0 &&
+            !part->property("repeat").toBool())
+            timers << part;
+    }
+    if (timers.isEmpty())
+        return false; // nothing to wait for: not a key
+    return waitFor([&] {
+        return std::none_of(timers.cbegin(), timers.cend(), [](const QPointer<QObject> &t) {
+            return t && t->property("running").toBool();
+        });
+    });
 }
 
 bool PanelFixture::press(const QString &objectName)

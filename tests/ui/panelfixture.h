@@ -40,6 +40,10 @@ public:
     bool click(const QString &objectName);
     bool press(const QString &objectName);
     bool release(const QString &objectName);
+    // Waits until the one-shot timers of the item and its parts (a key's tap, double tap and
+    // hold) have run out: the gestures so far report nothing more. False when there is no such
+    // item or it has no timer.
+    bool waitGestureDone(const QString &objectName);
     QString text(const QString &objectName) const;
 
     QString para(const QString &name, const QString &fallback = QString()) const;

@@ -195,7 +195,7 @@ void TestPdfViewer::instructionsOpenTheShippedManual()
     panel->showPage(page);
     QTRY_VERIFY(panel->exists("instructionArticle"));
     QVERIFY(panel->click("instructionArticle"));
-    QTest::qWait(400);
+    QVERIFY(panel->waitGestureDone("instructionArticle"));
     QVERIFY(!panel->exists("pdfViewer"));
 
     QDir().mkpath(folder);

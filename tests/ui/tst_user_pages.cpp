@@ -228,7 +228,7 @@ void TestUserPages::editAccess()
     panel->setPara("m_curUserName", "alice");
     panel->setPara("m_SelectUserName", "");
     gesture("userRow_Guest", nullptr);
-    QTest::qWait(600); // a tap would have been reported by now
+    QVERIFY(panel->waitGestureDone("userRow_Guest"));
     QVERIFY(panel->exists("userListPage"));
     QCOMPARE(panel->para("m_curUserName"), QString("alice"));
     panel->setPara("m_curUserName", "Guest");
