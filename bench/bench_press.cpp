@@ -76,7 +76,6 @@ void decodeThroughput()
 
     VevOdaraSerial link(QStringLiteral("bench-link"));
     link.init();
-    link.m_nRun = 0;
     double received = 0;
     QObject scope; // ends the connection with this function
     QObject::connect(QmlSignal::get_instance(), &QmlSignal::update_cur_act_temperature, &scope,
@@ -122,7 +121,7 @@ void latency(const QString &simPath)
     QVector<qint64> notified, decoded;
     QObject scope; // ends the connections with this function
     // Connected before the link's own handler, so it runs first on each notification.
-    QObject::connect(link.serial, &QSerialPort::readyRead, &scope,
+    QObject::connect(link.port(), &QSerialPort::readyRead, &scope,
                      [&] { notified << monotonicNs(); });
     QObject::connect(QmlSignal::get_instance(), &QmlSignal::update_cur_act_temperature, &scope,
                      [&](double) { decoded << monotonicNs(); });
@@ -333,7 +332,7 @@ void tapFigures()
 
     // The controller says nothing while the operator taps 250 times, then answers again.
     controller.silent = true;
-    waitUntil([&] { return motion.m_pVevOdaraSerial->m_bNotAnswering; }, 10000);
+    waitUntil([&] { return motion.m_pVevOdaraSerial->notAnswering(); }, 10000);
     qint64 lastTap = 0;
     QElapsedTimer tapping;
     tapping.start();

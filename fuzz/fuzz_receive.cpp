@@ -12,10 +12,33 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 
 namespace {
-VevOdaraSerial *g_link = nullptr;
+// Each input meets a fresh link, so that no state carries over from one input to the next.
+std::unique_ptr<VevOdaraSerial> g_link;
+const QString kStart = QStringLiteral("M190*117\n");
+
+// Batch mode: a start on the wire, awaiting its acknowledgement (the port is closed, so nothing
+// is written).
+void toBatch(VevOdaraSerial &link)
+{
+    link.enqueue({kStart});
+    if (!link.sendQueue().awaitingAck())
+        link.SetTimer_update();
 }
+
+// Poll mode: the batch acknowledged line by line until the queue drains.
+void toPoll(VevOdaraSerial &link)
+{
+    while (link.isWriting()) {
+        if (link.sendQueue().awaitingAck())
+            link.handleReceived(QStringLiteral("ik\n"));
+        else
+            link.SetTimer_update();
+    }
+}
+} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
@@ -25,8 +48,6 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     static QCoreApplication app(*argc, *argv);
     GlobalPara::get_instance()->set_para(QStringLiteral("m_nUseSeparateCounter"),
                                          QStringLiteral("1"));
-    g_link = new VevOdaraSerial();
-    g_link->init();
     return 0;
 }
 
@@ -34,13 +55,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size == 0)
         return 0;
+    g_link.reset();
+    g_link = std::make_unique<VevOdaraSerial>();
+    g_link->init();
     VevOdaraSerial &link = *g_link;
-    link.m_receiveData.clear();
-    link.m_nRun = data[0] & 1;
-    link.m_nProductionCount = data[0] >> 1;
-    link.m_nStopDetectE04 = 0;
-    link.m_nStartE04Timer = 0;
-    link.m_sCurrentSendCode = QStringLiteral("M190*117\n");
+    link.setProductionCount(data[0] >> 1);
+    if (data[0] & 1)
+        toBatch(link);
 
     size_t begin = 1;
     while (begin <= size) {
@@ -50,16 +71,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const char *chunk = reinterpret_cast<const char *>(data + begin);
         int length = static_cast<int>(end - begin);
         if (length > 0 && static_cast<uint8_t>(chunk[0]) == 0xFE) {
-            link.m_nRun ^= 1;
+            if (link.isWriting())
+                toPoll(link);
+            else
+                toBatch(link);
             ++chunk;
             --length;
         }
         link.handleReceived(QString::fromUtf8(chunk, length));
         // Batch mode keeps at most the first half of an acknowledgement split across reads.
-        if (link.m_nRun == 1 && !link.m_receiveData.isEmpty() &&
-            link.m_receiveData != QLatin1String("i"))
+        if (link.isWriting() && link.pendingReceiveChars() > 1)
             std::abort();
-        if (link.m_receiveData.size() > VevOdaraSerial::kMaxReceiveChars)
+        if (link.pendingReceiveChars() > VevOdaraSerial::kMaxReceiveChars)
             std::abort(); // unbounded growth
         begin = end + 1;
     }

@@ -80,11 +80,11 @@ void VevOdaraMotion::init()
     // Every cycle on record. The history is read and written on a thread of its own.
     CycleHistory::get_instance()->open(historyFile());
     m_recorder = std::make_unique<CycleRecorder>(CycleHistory::get_instance(), m_strTechPath);
-    StatusReactions &status = m_pVevOdaraSerial->m_status;
-    status.lineApplied = [this, &status] {
+    m_pVevOdaraSerial->setLineApplied([this] {
+        const StatusReactions &status = m_pVevOdaraSerial->status();
         m_recorder->onStatus({status.m_nWorkState, status.m_nLastRemaining,
                               status.m_nActTemperature, status.m_nLastCounter});
-    };
+    });
     connect(m_trans, &QmlSignal::update_vevodara_ErrorMsg, this,
             [this](int code) { m_recorder->onAlarm(code); });
     connect(m_trans, &QmlSignal::update_vevodara_noanswer, this,
@@ -180,8 +180,7 @@ void VevOdaraMotion::runBatch(const QString &text)
     // No poll goes between the batch's lines; the first of them waits for the next send tick,
     // which leaves the controller its pause after the last poll.
     m_pVevOdaraSerial->StopReadTimer();
-    m_pVevOdaraSerial->m_nRun = 1;
-    RunGcode(text);
+    RunGcode(text); // queuing switches the link to acknowledgements
     m_pVevOdaraSerial->StartSetTimer();
 }
 
@@ -190,7 +189,7 @@ QString VevOdaraMotion::destinationLine()
     // The controller works in tenths of a degree.
     const double tenths =
         try_get_ini_para(QStringLiteral("m_nDestTemperature"), "0").toDouble() * 10;
-    const bool heating = m_pVevOdaraSerial && tenths >= m_pVevOdaraSerial->m_nActTemperature;
+    const bool heating = m_pVevOdaraSerial && tenths >= m_pVevOdaraSerial->actTemperature();
     set_para(QStringLiteral("m_nTempUp"), heating ? QStringLiteral("1") : QStringLiteral("0"),
              kGeneral);
     return batchLine(DestTemperature, formatReal(tenths));
@@ -243,7 +242,7 @@ void VevOdaraMotion::setDestTimer(const Command &command, bool clearPieceFlag)
         return;
     qCDebug(lcMotion) << "nDestTimer:" << command.at(1);
     if (clearPieceFlag && m_pVevOdaraSerial)
-        m_pVevOdaraSerial->m_nFlagProductAdd = 0;
+        m_pVevOdaraSerial->clearPieceFlag();
     runBatch(batchLine(DestTime, seconds));
     resetIdle();
 }
@@ -291,10 +290,10 @@ void VevOdaraMotion::calibratePressure(const QString &which)
 {
     if (!m_pVevOdaraSerial)
         return;
-    const qint64 reading = m_pVevOdaraSerial->m_nPressADC;
+    const qint64 reading = m_pVevOdaraSerial->pressReading();
     if (which == QLatin1String("0")) {
         set_ini_para(QStringLiteral("m_nTareValue"), QString::number(reading), kGeneral);
-        m_pVevOdaraSerial->m_nTareValue = reading;
+        m_pVevOdaraSerial->setTareValue(reading);
         return;
     }
     const qint64 tare = try_get_ini_para(QStringLiteral("m_nTareValue"), "0").toLongLong();
@@ -308,7 +307,7 @@ void VevOdaraMotion::calibratePressure(const QString &which)
     }
     const QString text = QString::number(ratio, 'g', 6);
     set_ini_para(QStringLiteral("m_dADCratio"), text, kGeneral);
-    m_pVevOdaraSerial->m_dADCratio = text.toDouble();
+    m_pVevOdaraSerial->setADCratio(text.toDouble());
 }
 
 QString VevOdaraMotion::productionFile() const
@@ -355,7 +354,7 @@ void VevOdaraMotion::clearCount()
     set_ini_para(QStringLiteral("m_nProductionCount"), QStringLiteral("0"), kGeneral);
     m_nTodayProduNum = 0;
     if (m_pVevOdaraSerial)
-        m_pVevOdaraSerial->m_nProductionCount = 0;
+        m_pVevOdaraSerial->setProductionCount(0);
     set_ini_para(QStringLiteral("m_nTodayProduNum"), QStringLiteral("0"), kGeneral);
     delete_productini();
     create_productini();

@@ -7,7 +7,6 @@
 
 #include <QDebug>
 #include <QFileInfo>
-#include <QMutexLocker>
 #include <QSerialPortInfo>
 #include <QTextCodec>
 #include <QTimer>
@@ -57,9 +56,12 @@ void VevOdaraSerial::setupPort()
 
 void VevOdaraSerial::init()
 {
-    m_nProductionCount = try_get_ini_para(QStringLiteral("m_nProductionCount"), "0").toInt();
-    m_dADCratio = try_get_ini_para(QStringLiteral("m_dADCratio"), "0.000113392").toDouble();
-    m_nTareValue = try_get_ini_para(QStringLiteral("m_nTareValue"), "8407686").toLongLong();
+    m_status.m_nProductionCount =
+        try_get_ini_para(QStringLiteral("m_nProductionCount"), "0").toInt();
+    m_status.m_dADCratio =
+        try_get_ini_para(QStringLiteral("m_dADCratio"), "0.000113392").toDouble();
+    m_status.m_nTareValue =
+        try_get_ini_para(QStringLiteral("m_nTareValue"), "8407686").toLongLong();
     if (!m_E04timer) {
         m_E04timer = new QTimer();
         connect(m_E04timer, &QTimer::timeout, this, &VevOdaraSerial::E04Timer_update);
@@ -177,7 +179,6 @@ int VevOdaraSerial::OpenSerial()
 void VevOdaraSerial::CloseSerial()
 {
     if (serial) {
-        QMutexLocker lock(&m_ComMutex);
         if (m_bIsSerialOpen) {
             serial->clear();
             serial->close();
@@ -217,13 +218,10 @@ void VevOdaraSerial::dropLostPort()
 {
     if (m_bIsSerialOpen)
         return; // opened again meanwhile
-    {
-        QMutexLocker lock(&m_ComMutex);
-        if (serial->isOpen()) {
-            // Unsent bytes go: closing a terminal with output pending waits for it to drain.
-            serial->clear();
-            serial->close();
-        }
+    if (serial->isOpen()) {
+        // Unsent bytes go: closing a terminal with output pending waits for it to drain.
+        serial->clear();
+        serial->close();
     }
     m_receiveData.clear();
     writeOpenState(false);
@@ -286,7 +284,7 @@ void VevOdaraSerial::StartSetTimer()
     // A line in flight stays current and is sent again until the controller acknowledges it:
     // a new batch must not make the panel forget a set-point the controller may not have. Nor
     // does it start the line's resends afresh: a controller that does not answer is found out
-    // after kMaxResends whatever the operator does meanwhile, and the poll goes on.
+    // after SendQueue::kMaxResends whatever the operator does meanwhile, and the poll goes on.
     if (m_bBatchWaiting) {
         // The controller is not answering: the new lines wait with the rest and the status keeps
         // being asked for, so the screen learns when it answers again.
@@ -307,71 +305,15 @@ void VevOdaraSerial::StopReadTimer()
         m_ReadTimer->stop();
 }
 
-int VevOdaraSerial::waitingWriteOf(int reg) const
+void VevOdaraSerial::enqueue(const QStringList &framedLines)
 {
-    // Newest first; an action in between keeps the earlier write where it is, so that the
-    // action runs with the values the operator had set before it.
-    for (int i = static_cast<int>(m_dSizeGCode) - 1; i >= m_nSendBufferIndex; --i) {
-        const int other = ControllerProtocol::writtenRegister(m_bufferGCodeList[i]);
-        if (other == reg)
-            return i;
-        if (!ControllerProtocol::isSetting(other))
-            return -1;
-    }
-    return -1;
-}
-
-void VevOdaraSerial::append(const QString &line)
-{
-    int size = static_cast<int>(m_dSizeGCode);
-    if (size == kQueueSlots && m_nSendBufferIndex > 0) {
-        // Lines already sent make room: the waiting ones move down, in order.
-        const int first = m_nSendBufferIndex;
-        for (int i = first; i < size; ++i)
-            m_bufferGCodeList[i - first] = m_bufferGCodeList[i];
-        for (int i = size - first; i < size; ++i)
-            m_bufferGCodeList[i].clear();
-        size -= first;
-        m_nSendBufferIndex = 0;
-    }
-    if (size == kQueueSlots) {
-        // The controller has taken nothing for a long time. What it must get in the end is the
-        // newest value of each setting: the oldest line that is not one of those goes.
-        int victim = 0;
-        for (int i = 0; i < size; ++i) {
-            const int reg = ControllerProtocol::writtenRegister(m_bufferGCodeList[i]);
-            bool newest = ControllerProtocol::isSetting(reg);
-            for (int j = i + 1; newest && j < size; ++j)
-                newest = ControllerProtocol::writtenRegister(m_bufferGCodeList[j]) != reg;
-            if (!newest) {
-                victim = i;
-                break;
-            }
-        }
-        wlog(QStringLiteral("send queue full: %1 left out")
-                 .arg(m_bufferGCodeList[victim].trimmed()));
-        for (int i = victim + 1; i < size; ++i)
-            m_bufferGCodeList[i - 1] = m_bufferGCodeList[i];
-        --size;
-    }
-    m_bufferGCodeList[size] = line;
-    m_dSizeGCode = size + 1;
-}
-
-int VevOdaraSerial::enqueue(const QStringList &framedLines)
-{
-    for (const QString &line : framedLines) {
+    for (const QString &line : framedLines)
         noteDecided(line);
-        const int reg = ControllerProtocol::writtenRegister(line);
-        const int slot = ControllerProtocol::isSetting(reg) ? waitingWriteOf(reg) : -1;
-        if (slot >= 0)
-            m_bufferGCodeList[slot] = line; // only the newest value waits
-        else
-            append(line);
-    }
+    QStringList leftOut;
+    m_queue.push(framedLines, &leftOut);
+    for (const QString &line : qAsConst(leftOut))
+        wlog(QStringLiteral("send queue full: %1 left out").arg(line.trimmed()));
     m_nRun = m_bBatchWaiting ? 0 : 1;
-    m_dRunOkGCode = 0;
-    return framedLines.size();
 }
 
 void VevOdaraSerial::noteDecided(const QString &line)
@@ -400,8 +342,7 @@ void VevOdaraSerial::noteReported(const QVector<ControllerProtocol::StatusField>
 
 bool VevOdaraSerial::queueIdle() const
 {
-    return m_nSendBufferIndex >= m_dSizeGCode && m_sCurrentSendCode.isEmpty() &&
-           m_priorityLines.isEmpty() && !m_bBatchWaiting;
+    return m_queue.idle() && !m_bBatchWaiting;
 }
 
 QStringList VevOdaraSerial::correctionLines(bool onlyLong) const
@@ -468,81 +409,74 @@ void VevOdaraSerial::converge()
     StartSetTimer();
 }
 
-void VevOdaraSerial::sendCopy()
+void VevOdaraSerial::setPointsBeforeAStart()
 {
-    ++m_nCopiesSent;
-    DataSend(m_sCurrentSendCode);
-}
-
-void VevOdaraSerial::takeNextLine()
-{
-    if (m_priorityLines.isEmpty() &&
-        m_bufferGCodeList[m_nSendBufferIndex].startsWith(
-            ControllerProtocol::batchLine(ControllerProtocol::StartCycle).trimmed() +
-            QLatin1Char('*'))) {
-        // A controller that forgot its set-points (a restart, a lost line) would run the cycle
-        // with what it has now, down to a 0-second press: the panel's values go first.
-        m_priorityLines = correctionLines(false);
-        if (!m_priorityLines.isEmpty())
-            wlog(QStringLiteral("the controller's set-points differ from the panel's before a "
-                                "start: %1 written first")
-                     .arg(m_priorityLines.join(QString()).trimmed().replace('\n', ' ')));
-    }
-    if (!m_priorityLines.isEmpty()) {
-        m_sCurrentSendCode = m_priorityLines.takeFirst();
-    } else {
-        m_sCurrentSendCode = m_bufferGCodeList[m_nSendBufferIndex];
-        ++m_nSendBufferIndex;
-    }
-    // What the controller reported of this register is history once the write is out.
-    const int reg = ControllerProtocol::writtenRegister(m_sCurrentSendCode);
-    for (Watched &w : m_watched) {
-        if (w.reg == reg)
-            w.reported = false;
-    }
+    if (m_queue.awaitingAck() || m_queue.hasFirstLines())
+        return;
+    static const QString start =
+        ControllerProtocol::batchLine(ControllerProtocol::StartCycle).trimmed() + QLatin1Char('*');
+    if (!m_queue.nextLine().startsWith(start))
+        return;
+    // A controller that forgot its set-points (a restart, a lost line) would run the cycle with
+    // what it has now, down to a 0-second press: the panel's values go first.
+    const QStringList lines = correctionLines(false);
+    if (lines.isEmpty())
+        return;
+    wlog(QStringLiteral("the controller's set-points differ from the panel's before a start: %1 "
+                        "written first")
+             .arg(lines.join(QString()).trimmed().replace('\n', ' ')));
+    m_queue.sendFirst(lines);
 }
 
 void VevOdaraSerial::SetTimer_update()
 {
-    if (!m_sCurrentSendCode.isEmpty()) {
-        if (m_nResends >= kMaxResends) {
-            waitForAnswer();
-            return;
+    setPointsBeforeAStart();
+    const SendQueue::Tick tick = m_queue.tick();
+    switch (tick.step) {
+    case SendQueue::Step::Send: {
+        // What the controller reported of this register is history once the write is out.
+        const int reg = ControllerProtocol::writtenRegister(tick.line);
+        for (Watched &w : m_watched) {
+            if (w.reg == reg)
+                w.reported = false;
         }
-        ++m_nResends;
-        sendCopy();
-    } else if (m_nSendBufferIndex < m_dSizeGCode || !m_priorityLines.isEmpty()) {
-        takeNextLine();
-        m_nResends = 0;
-        m_nAckNeeded = m_nCopiesSent + 1;
-        sendCopy();
-    } else {
+        DataSend(tick.line);
+        break;
+    }
+    case SendQueue::Step::Resend:
+        DataSend(tick.line);
+        break;
+    case SendQueue::Step::GaveUp:
+        waitForAnswer();
+        break;
+    case SendQueue::Step::Drained:
         m_nRun = 0;
-        m_nSendBufferIndex = 0;
-        m_dSizeGCode = 0;
         m_receiveData.clear(); // a half acknowledgement is no start of a status line
-        m_SetTimer->stop();
+        if (m_SetTimer)
+            m_SetTimer->stop();
         if (m_ReadTimer)
             m_ReadTimer->start(m_nStartRead);
-        qCDebug(lcSerial) << "DataSendList.count=" << m_dSizeGCode
-                          << "DataSendList.index=" << m_nSendBufferIndex;
+        qCDebug(lcSerial) << "DataSendList.count=" << m_queue.size()
+                          << "DataSendList.index=" << m_queue.nextIndex();
+        break;
     }
 }
 
 void VevOdaraSerial::waitForAnswer()
 {
-    // The controller has not acknowledged the line for kMaxResends ticks. Resending it for ever
-    // would also stop the status poll, and with it the emergency stop, the error codes and the
-    // temperature on the screen. The line stays current; the poll runs, and the first status
+    // The controller has not acknowledged the line for SendQueue::kMaxResends ticks. Resending it
+    // for ever would also stop the status poll, and with it the emergency stop, the error codes and
+    // the temperature on the screen. The line stays current; the poll runs, and the first status
     // line the controller answers with sends the rest of the batch again.
     wlog(QStringLiteral("no acknowledgement of %1 after %2 resends; polling until the "
                         "controller answers")
-             .arg(m_sCurrentSendCode.trimmed())
-             .arg(m_nResends));
+             .arg(m_queue.current().trimmed())
+             .arg(m_queue.resends()));
     m_bBatchWaiting = true;
     m_nRun = 0;
     m_receiveData.clear();
-    m_SetTimer->stop();
+    if (m_SetTimer)
+        m_SetTimer->stop();
     if (m_ReadTimer)
         m_ReadTimer->start(m_nStartRead);
 }
@@ -550,9 +484,8 @@ void VevOdaraSerial::waitForAnswer()
 void VevOdaraSerial::resumeBatch()
 {
     m_bBatchWaiting = false;
-    m_nResends = 0;
+    m_queue.resume();
     m_nRun = 1;
-    m_dRunOkGCode = 0;
     if (m_ReadTimer)
         m_ReadTimer->stop();
     if (m_SetTimer)
@@ -601,12 +534,8 @@ void VevOdaraSerial::handleReceived(const QString &chunk)
         // read are several, and one split into "i" and "k" is one.
         const int acks = m_receiveData.count(QLatin1String("ik"));
         if (acks > 0) {
-            m_nAcksReceived = qMin(m_nAcksReceived + acks, m_nCopiesSent);
             heardFromController();
-            if (!m_sCurrentSendCode.isEmpty() && m_nAcksReceived >= m_nAckNeeded) {
-                m_sCurrentSendCode.clear();
-                m_dRunOkGCode += 1;
-            }
+            m_queue.acknowledge(acks);
         }
         const bool halfAck = m_receiveData.endsWith(QLatin1Char('i'));
         m_receiveData.clear();
@@ -631,7 +560,7 @@ void VevOdaraSerial::handleStatusLine(const QString &line)
         return;
     // The controller answers in order: with its status line every acknowledgement still owed
     // to an earlier copy has arrived or never will.
-    m_nAcksReceived = m_nCopiesSent;
+    m_queue.answeredAll();
     heardFromController();
     m_status.apply(fields);
     noteReported(fields);
@@ -692,9 +621,9 @@ void VevOdaraSerial::Qml_cmd(const QString &cmd)
          }},
         {QStringLiteral("update_UIValue"),
          [this](const Command &) {
-             emit m_trans->update_cur_act_temperature(m_nActTemperature);
-             emit m_trans->update_vevodara_ambienttemp(m_nAmbientTemperature);
-             emit m_trans->update_vevodara_humidity(m_nHumidity);
+             emit m_trans->update_cur_act_temperature(m_status.m_nActTemperature);
+             emit m_trans->update_vevodara_ambienttemp(m_status.m_nAmbientTemperature);
+             emit m_trans->update_vevodara_humidity(m_status.m_nHumidity);
              // Last, so that a screen built while the controller is silent shows no values.
              if (m_bNotAnswering)
                  emit m_trans->update_vevodara_noanswer(true);

@@ -2,12 +2,14 @@
 
 #include "basemodule.h"
 #include "controllerprotocol.h"
+#include "sendqueue.h"
 #include "statusreactions.h"
 
 #include <QElapsedTimer>
-#include <QMutex>
 #include <QSerialPort>
 #include <QStringList>
+
+#include <functional>
 
 class QTimer;
 
@@ -18,13 +20,10 @@ class VevOdaraSerial : public BaseModule
 {
     Q_OBJECT
 public:
-    static constexpr int kQueueSlots = 200;
     // A controller that sends without line feeds must not grow the accumulator without limit:
     // past this many characters the partial line is dropped and decoding resumes after the next
     // line feed. A real status line is well under 200 characters.
     static constexpr int kMaxReceiveChars = 1024;
-    // Resends of one line before the controller counts as not answering (about a second).
-    static constexpr int kMaxResends = 10;
     // Without a status line or an acknowledgement for this long the controller is not answering.
     static constexpr int kSilenceMs = 2000;
     // Written bytes that leave the port for this long mean the line is stuck: a link fault. Well
@@ -56,72 +55,54 @@ public:
     void StartSetTimer();
     void StopReadTimer();
 
-    // Stores framed lines in the queue and switches the receive handler to acknowledgements. A
-    // write of a setting takes the place of a waiting write of the same register unless an action
-    // (start, stop, sleep, beep, counter reset) lies between them; everything else goes after the
-    // lines already there, in order. When the 200 slots are full the oldest waiting line that is
-    // not the newest write of its register goes; the newest value of every register always stays.
-    // Returns the number of the given lines that are queued.
-    int enqueue(const QStringList &framedLines);
+    // Queues framed lines (see SendQueue::push) and switches the receive handler to
+    // acknowledgements.
+    void enqueue(const QStringList &framedLines);
     // Between the panel's idle sleep of the controller and its wake-up the controller is not
     // corrected towards the set-points.
     void setAsleep(bool asleep) { m_bAsleep = asleep; }
     // The receive handler: one received chunk, already read from the port.
     void handleReceived(const QString &chunk);
 
-    QSerialPort *serial = nullptr;
-    bool m_bIsSerialOpen = false;
-    QString m_receiveData;
-    QString m_bufferGCodeList[kQueueSlots];
-    QString m_sCurrentSendCode;
-    QTimer *m_SetTimer = nullptr;
-    QTimer *m_ReadTimer = nullptr;
-    QTimer *m_E04timer = nullptr;
-    int m_nStartSet = 100;
-    int m_nStartRead = 200;
-    int m_nMaxRetries = 10;
-    QMutex m_ComMutex;
-
-    // Queue counters. One link exists, so they are plain members.
-    double m_dSizeGCode = 0;
-    int m_nSendBufferIndex = 0;
-    double m_dRunOkGCode = 0;
-    int m_nRun = 0;
-
-    // The reactions to status lines, and under their usual names the controller values they
-    // keep, which the process module reads and sets.
-    StatusReactions m_status;
-    int &m_nActTemperature = m_status.m_nActTemperature;
-    int &m_nAmbientTemperature = m_status.m_nAmbientTemperature;
-    int &m_nHumidity = m_status.m_nHumidity;
-    qint64 &m_nPressADC = m_status.m_nPressADC;
-    qint64 &m_nTareValue = m_status.m_nTareValue;
-    double &m_dADCratio = m_status.m_dADCratio;
-    int &m_nProductionCount = m_status.m_nProductionCount;
-    int &m_nFlagProductAdd = m_status.m_nFlagProductAdd;
-    int &m_nStartE04Timer = m_status.m_nStartE04Timer;
-    int &m_nE04Counter = m_status.m_nE04Counter;
-    int &m_nStopDetectE04 = m_status.m_nStopDetectE04;
-
-    // Resends of the current line so far.
-    int m_nResends = 0;
-    // The controller acknowledges every copy it receives, in order. A line counts as
-    // acknowledged only by the acknowledgement that follows those owed to earlier copies, so a
-    // late answer to a resent copy never passes for the next line's.
-    qint64 m_nCopiesSent = 0;
-    qint64 m_nAcksReceived = 0;
-    qint64 m_nAckNeeded = 0;
-    // The current line was resent kMaxResends times: the batch waits and the poll runs until the
-    // controller answers again.
-    bool m_bBatchWaiting = false;
+    bool isOpen() const { return m_bIsSerialOpen; }
+    const QSerialPort *port() const { return serial; }
+    // A write batch is under way: the receive handler only looks for acknowledgements.
+    bool isWriting() const { return m_nRun == 1; }
+    const SendQueue &sendQueue() const { return m_queue; }
     // No status line and no acknowledgement for kSilenceMs.
-    bool m_bNotAnswering = false;
-    QTimer *m_SilenceTimer = nullptr;
-    QTimer *m_ReopenTimer = nullptr;
+    bool notAnswering() const { return m_bNotAnswering; }
+    // Received text not yet decoded, and how many partial lines were dropped for growing past
+    // kMaxReceiveChars.
+    int pendingReceiveChars() const { return m_receiveData.size(); }
+    int droppedPartials() const { return m_nDroppedPartials; }
 
-    // How many partial lines were dropped for growing past kMaxReceiveChars.
-    int m_nDroppedPartials = 0;
+    // The controller's values as last decoded, and the reactions' state.
+    const StatusReactions &status() const { return m_status; }
+    int actTemperature() const { return m_status.m_nActTemperature; }
+    qint64 pressReading() const { return m_status.m_nPressADC; }
+    // Pressure calibration: the reading of the empty press and the weight per count.
+    void setTareValue(qint64 tare) { m_status.m_nTareValue = tare; }
+    void setADCratio(double ratio) { m_status.m_dADCratio = ratio; }
+    // The panel's total of pieces, from which the controller's counter is followed.
+    void setProductionCount(int count) { m_status.m_nProductionCount = count; }
+    // Forgets that a piece was just counted (a new pressing time is being set).
+    void clearPieceFlag() { m_status.m_nFlagProductAdd = 0; }
+    // Called once each status line has been taken in.
+    void setLineApplied(std::function<void()> callback)
+    {
+        m_status.lineApplied = std::move(callback);
+    }
 
+signals:
+    void update_runIndex(int nIndex);
+
+public slots:
+    void SetTimer_update();
+    void ReadTimer_update();
+    void E04Timer_update();
+    void DataReceived();
+
+private:
     // The set-points the controller must end up with: what the panel last queued for each, and
     // what the controller last reported. A report is forgotten when a write of the register goes
     // out, until the next status line.
@@ -139,26 +120,11 @@ public:
             return decided && reported && !qFuzzyCompare(report + 1, value + 1);
         }
     };
-    Watched m_watched[2] = {Watched(ControllerProtocol::DestTemperature),
-                            Watched(ControllerProtocol::DestTime)};
-    // Lines that go out before the next queued one (the panel's set-points before a start the
-    // controller would otherwise run with values it forgot).
-    QStringList m_priorityLines;
 
-signals:
-    void update_runIndex(int nIndex);
-
-public slots:
-    void SetTimer_update();
-    void ReadTimer_update();
-    void E04Timer_update();
-    void DataReceived();
-
-private:
     void Qml_cmd(const QString &cmd);
     void setupPort();
     void handleStatusLine(const QString &line);
-    void sendCopy();
+    void setPointsBeforeAStart();
     void waitForAnswer();
     void resumeBatch();
     void heardFromController();
@@ -167,15 +133,34 @@ private:
     void linkFault(const QString &why, bool reopen);
     void dropLostPort();
     void writeOpenState(bool open);
-    int waitingWriteOf(int reg) const;
-    void append(const QString &line);
-    void takeNextLine();
     void noteDecided(const QString &line);
     void noteReported(const QVector<ControllerProtocol::StatusField> &fields);
     void converge();
     QStringList correctionLines(bool onlyLong) const;
     bool queueIdle() const;
 
+    QSerialPort *serial = nullptr;
+    bool m_bIsSerialOpen = false;
+    QString m_receiveData;
+    SendQueue m_queue;
+    QTimer *m_SetTimer = nullptr;
+    QTimer *m_ReadTimer = nullptr;
+    QTimer *m_E04timer = nullptr;
+    QTimer *m_SilenceTimer = nullptr;
+    QTimer *m_ReopenTimer = nullptr;
+    int m_nStartSet = 100;
+    int m_nStartRead = 200;
+    // 1 while a write batch is in progress, 0 while polling.
+    int m_nRun = 0;
+    // The reactions to status lines and the controller values they keep.
+    StatusReactions m_status;
+    // The current line was resent SendQueue::kMaxResends times: the batch waits and the poll
+    // runs until the controller answers again.
+    bool m_bBatchWaiting = false;
+    bool m_bNotAnswering = false;
+    int m_nDroppedPartials = 0;
+    Watched m_watched[2] = {Watched(ControllerProtocol::DestTemperature),
+                            Watched(ControllerProtocol::DestTime)};
     QElapsedTimer m_lastDrain; // since the port last took written bytes
     bool m_bReopenAfterFault = false;
     bool m_bAsleep = false;

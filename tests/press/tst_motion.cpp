@@ -74,6 +74,8 @@ private:
     QStringList run(const QString &command);
     void send(const QString &command) { BaseModule::deliver("VevOdaraMotion", command); }
     VevOdaraSerial *link() const { return m_motion->m_pVevOdaraSerial; }
+    // Everything queued has gone out and the link polls.
+    bool linkIdle() const { return !link()->isWriting() && link()->sendQueue().size() == 0; }
     // From now on the peer reports m_registers in every status line and, when `keeps`, keeps the
     // destination and the pressing time it is written, as the board does.
     void reportRegisters(bool keeps);
@@ -276,23 +278,28 @@ void TestMotion::idleSleepAndWakeUp()
 void TestMotion::calibratesPressure()
 {
     start();
-    link()->m_nPressADC = 8407686;
+    // The gauge's reading as the controller reports it, in hexadecimal.
+    const auto gaugeReads = [this](const QByteArray &hex, qint64 reading) {
+        m_peer->statusAnswer = statusLine({{105, hex}});
+        QTRY_COMPARE(link()->pressReading(), reading);
+    };
+    gaugeReads("804A86", 8407686);
     send("Qml##CalibPressure##0");
     QCOMPARE(m_motion->try_get_ini_para("m_nTareValue", ""), QString("8407686"));
-    QCOMPARE(link()->m_nTareValue, 8407686);
+    QCOMPARE(link()->status().m_nTareValue, 8407686);
 
     m_motion->set_ini_para("m_dCalibWeight", "20");
-    link()->m_nPressADC = 8584000;
+    gaugeReads("82FB40", 8584000);
     send("Qml##CalibPressure##1");
     const QString ratio = QString::number((20 - 0.05) / 176314, 'g', 6);
     QCOMPARE(m_motion->try_get_ini_para("m_dADCratio", ""), ratio);
-    QCOMPARE(link()->m_dADCratio, ratio.toDouble());
+    QCOMPARE(link()->status().m_dADCratio, ratio.toDouble());
 
     // No load since the tare: the old ratio stays.
-    link()->m_nPressADC = 8407686;
+    gaugeReads("804A86", 8407686);
     send("Qml##CalibPressure##1");
     QCOMPARE(m_motion->try_get_ini_para("m_dADCratio", ""), ratio);
-    QCOMPARE(link()->m_dADCratio, ratio.toDouble());
+    QCOMPARE(link()->status().m_dADCratio, ratio.toDouble());
 }
 
 void TestMotion::recordsPieces()
@@ -362,7 +369,7 @@ void TestMotion::keepsThirtyDays()
 void TestMotion::clearsCount()
 {
     start();
-    link()->m_nProductionCount = 4;
+    link()->setProductionCount(4);
     send("VevOdaraSerial##UpdateProductionData##5");
     QVERIFY(!Ini::readAll(m_records).isEmpty());
     QSignalSpy shown(QmlSignal::get_instance(), &QmlSignal::update_vevodara_workcount);
@@ -394,7 +401,7 @@ void TestMotion::latestSetPointsReachASilentController()
     m_peer->lines.clear();
     m_peer->autoAckMs = 0;
     m_peer->statusAnswer = statusLine({{99, "250"}});
-    QTRY_VERIFY_WITH_TIMEOUT(link()->m_dSizeGCode == 0.0 && link()->m_nRun == 0, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(linkIdle(), 30000);
     const QStringList written = bodies(m_peer->writes());
     QCOMPARE(written.filter("$100=").last(), QString("$100=2100"));
     QCOMPARE(written.filter("$102=").last(), QString("$102=110"));
@@ -444,7 +451,7 @@ void TestMotion::tapStormDuringSilenceEndsWithTheNewestValues()
     m_peer->lines.clear();
     m_peer->autoAckMs = 0;
     m_peer->statusAnswer = statusLine(m_registers);
-    QTRY_VERIFY_WITH_TIMEOUT(link()->m_dSizeGCode == 0.0 && link()->m_nRun == 0, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(linkIdle(), 20000);
     QCOMPARE(m_registers.value(100), QByteArray("1500"));
     QCOMPARE(m_registers.value(102), QByteArray("60"));
     const QStringList written = bodies(m_peer->writes());
@@ -552,7 +559,7 @@ void TestMotion::serviceOperationsByName()
     send("Qml##set_time"); // back to polling after the batch
     m_peer->lines.clear();
     QTRY_VERIFY_WITH_TIMEOUT(m_peer->count("$?") >= 5, 10000); // well past the pause
-    QVERIFY(link()->m_bIsSerialOpen);
+    QVERIFY(link()->isOpen());
     QCOMPARE(state.last().at(0).toInt(), 1);
 }
 

@@ -72,9 +72,6 @@ private slots:
     void readsTheGaugeAtRest();
     void keepsUpWithABurstOfNoise();
 
-    // The queue's bounds.
-    void fullQueueKeepsTheLatestWrites();
-
     // The receive handler.
     void acknowledgementOncePerChunk();
     void splitAcknowledgementCountsOnce_data();
@@ -90,11 +87,10 @@ private:
     std::unique_ptr<PtyPeer> m_peer;
 
     void openOnPeer();
-    void poll(const QByteArray &chunk)
-    {
-        m_link->m_nRun = 0;
-        m_link->handleReceived(QString::fromLatin1(chunk));
-    }
+    // A fresh link polls: what it receives is status.
+    void poll(const QByteArray &chunk) { m_link->handleReceived(QString::fromLatin1(chunk)); }
+    // Everything queued has gone out and the link polls.
+    bool drained() const { return !m_link->isWriting() && m_link->sendQueue().size() == 0; }
 };
 
 void TestSerialLink::init()
@@ -167,13 +163,11 @@ void TestSerialLink::sendsBatchLineByLineThenPolls()
         m_peer->write("ik\n");
 
     // Drained: counters reset and the poll follows the last line.
-    QTRY_VERIFY_WITH_TIMEOUT(m_link->m_dSizeGCode == 0.0 && m_link->m_nRun == 0, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(drained(), 20000);
     const QList<QByteArray> expected = {"$100=1800*33", "$102=15*46", "M190*117"};
     QCOMPARE(collapseRepeats(m_peer->writes()), expected);
     QTRY_VERIFY(m_peer->lines.lastIndexOf("$?") > m_peer->lines.lastIndexOf("M190*117"));
-    QCOMPARE(m_link->m_nRun, 0);
-    QCOMPARE(m_link->m_dSizeGCode, 0.0);
-    QCOMPARE(m_link->m_nSendBufferIndex, 0);
+    QCOMPARE(m_link->sendQueue().nextIndex(), 0);
 }
 
 void TestSerialLink::lateAcknowledgementsLoseNoLine()
@@ -196,7 +190,7 @@ void TestSerialLink::lateAcknowledgementsLoseNoLine()
     });
     m_link->enqueue(framed(bodies));
     m_link->StartSetTimer();
-    QTRY_VERIFY_WITH_TIMEOUT(m_link->m_nRun == 0 && m_link->m_dSizeGCode == 0.0, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(drained(), 30000);
     QList<QByteArray> expected;
     for (const QString &line : framed(bodies))
         expected << line.trimmed().toLatin1();
@@ -231,7 +225,7 @@ void TestSerialLink::unacknowledgedLineDoesNotStopThePoll()
 
     // It answers again: the batch completes in order and the poll takes over.
     m_peer->autoAckMs = 0;
-    QTRY_VERIFY_WITH_TIMEOUT(m_link->m_nRun == 0 && m_link->m_dSizeGCode == 0.0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(drained(), 10000);
     QCOMPARE(collapseRepeats(m_peer->writes()), QList<QByteArray>({"$100=1800*33", "M190*117"}));
 }
 
@@ -243,12 +237,12 @@ void TestSerialLink::silenceIsShownUntilTheNextStatusLine()
     m_link->StartSetTimer(); // empty batch: straight to polling a controller that says nothing
     QTRY_VERIFY_WITH_TIMEOUT(!silent.isEmpty(), 10000);
     QCOMPARE(silent.takeFirst(), QVariantList{true});
-    QVERIFY(m_link->m_bNotAnswering);
+    QVERIFY(m_link->notAnswering());
 
     m_peer->statusAnswer = statusLine({{99, "250"}});
     QTRY_VERIFY_WITH_TIMEOUT(!silent.isEmpty(), 10000);
     QCOMPARE(silent.takeFirst(), QVariantList{false});
-    QVERIFY(!m_link->m_bNotAnswering);
+    QVERIFY(!m_link->notAnswering());
 }
 
 void TestSerialLink::hangUpClosesAndReopens()
@@ -263,7 +257,7 @@ void TestSerialLink::hangUpClosesAndReopens()
     m_peer->hangUp();
     QTRY_VERIFY(!state.isEmpty());
     QCOMPARE(state.last().at(0).toInt(), 0);
-    QVERIFY(!m_link->m_bIsSerialOpen);
+    QVERIFY(!m_link->isOpen());
     QTRY_COMPARE(m_link->try_get_ini_para("m_nSerialisOpen", ""), QString("0"));
     QTest::qWait(300); // the poll keeps ticking on the closed port without harm
 
@@ -296,14 +290,14 @@ void TestSerialLink::stalledPortIsALinkFault()
     m_peer->lines.clear();
     m_peer->setReading(true);
     QTRY_VERIFY_WITH_TIMEOUT(state.contains({1}), 20000);
-    QVERIFY(m_link->m_bIsSerialOpen);
+    QVERIFY(m_link->isOpen());
     QTRY_VERIFY_WITH_TIMEOUT(m_peer->lines.contains("$?"), 10000);
 }
 
 void TestSerialLink::countsAfterJumpAndRestart()
 {
     openOnPeer();
-    m_link->m_nProductionCount = 0;
+    m_link->setProductionCount(0);
     m_link->enqueue({});
     m_link->StartSetTimer();
     QSignalSpy shown(QmlSignal::get_instance(), &QmlSignal::update_vevodara_workcount);
@@ -318,7 +312,7 @@ void TestSerialLink::countsAfterJumpAndRestart()
                           "VevOdaraSerial##UpdateProductionData##3",
                           "VevOdaraSerial##UpdateProductionData##4",
                           "VevOdaraSerial##UpdateProductionData##5"}));
-    QCOMPARE(m_link->m_nProductionCount, 5);
+    QCOMPARE(m_link->status().m_nProductionCount, 5);
 }
 
 void TestSerialLink::readsTheGaugeAtRest()
@@ -330,7 +324,7 @@ void TestSerialLink::readsTheGaugeAtRest()
     m_link->enqueue({});
     m_link->StartSetTimer();
     QTRY_VERIFY_WITH_TIMEOUT(press.count() >= 3, 10000);
-    QCOMPARE(m_link->m_nPressADC, qint64(0x82FB7E));
+    QCOMPARE(m_link->pressReading(), qint64(0x82FB7E));
     QCOMPARE(press.last().at(0).toDouble(), 20.0); // 176376 counts × 0.000113392 + 0.05 = 20.05
 }
 
@@ -360,7 +354,7 @@ void TestSerialLink::closedPortWritesNothing()
     // Never opened: no send timer, so a batch stays queued.
     m_link->enqueue(framed({"M190"}));
     m_link->StartSetTimer();
-    QCOMPARE(m_link->m_dSizeGCode, 1.0);
+    QCOMPARE(m_link->sendQueue().size(), 1);
 }
 
 void TestSerialLink::openFailsOnMissingDevice()
@@ -380,50 +374,21 @@ void TestSerialLink::openFailsOnMissingDevice()
     QCOMPARE(m_link->OpenSerial(), -1);
 }
 
-void TestSerialLink::fullQueueKeepsTheLatestWrites()
-{
-    // 110 material changes while the controller takes nothing: 220 lines for 200 slots.
-    for (int i = 1; i <= 110; ++i)
-        m_link->enqueue(framed(
-            {QStringLiteral("$100=%1").arg(1800 + i * 10), QStringLiteral("$102=%1").arg(i)}));
-    m_link->enqueue(framed({"M190"}));
-    QVERIFY(m_link->m_dSizeGCode <= VevOdaraSerial::kQueueSlots);
-    QStringList queued;
-    for (int i = 0; i < int(m_link->m_dSizeGCode); ++i)
-        queued << m_link->m_bufferGCodeList[i].trimmed();
-    // The latest value of each register is there; what it superseded may be left out.
-    QVERIFY(queued.contains(ControllerProtocol::frame("$100=2900").trimmed()));
-    QVERIFY(queued.contains(ControllerProtocol::frame("$102=110").trimmed()));
-    QCOMPARE(queued.last(), QString("M190*117"));
-    QCOMPARE(queued.filter("$100=").last(), ControllerProtocol::frame("$100=2900").trimmed());
-
-    // Lines already sent make room: the unsent ones move down, in order.
-    m_link->m_nSendBufferIndex = 0;
-    m_link->m_dSizeGCode = 0;
-    QStringList many;
-    for (int i = 0; i < 200; ++i)
-        many << ControllerProtocol::frame(i % 2 ? QStringLiteral("M190") : QStringLiteral("M200"));
-    QCOMPARE(m_link->enqueue(many), 200);
-    m_link->m_nSendBufferIndex = 180;
-    QCOMPARE(m_link->enqueue(framed({"$109=1"})), 1);
-    QCOMPARE(m_link->m_nSendBufferIndex, 0);
-    QCOMPARE(m_link->m_dSizeGCode, 21.0);
-    QCOMPARE(m_link->m_bufferGCodeList[0], ControllerProtocol::frame("M200"));
-    QCOMPARE(m_link->m_bufferGCodeList[20], ControllerProtocol::frame("$109=1"));
-}
-
 void TestSerialLink::acknowledgementOncePerChunk()
 {
-    m_link->m_nRun = 1;
-    m_link->m_sCurrentSendCode = "M190*117\n";
+    const SendQueue &queue = m_link->sendQueue();
+    m_link->enqueue(framed({"M190", "M200"}));
+    m_link->SetTimer_update(); // the port is closed: nothing is written, M190 is on the wire
     m_link->handleReceived("ik\r\nik\n");
-    QCOMPARE(m_link->m_dRunOkGCode, 1.0);
-    QVERIFY(m_link->m_sCurrentSendCode.isEmpty());
-    QVERIFY(m_link->m_receiveData.isEmpty());
-    m_link->m_sCurrentSendCode = "M200*127\n";
+    QCOMPARE(queue.acknowledgedLines(), 1);
+    QVERIFY(!queue.awaitingAck());
+    QCOMPARE(m_link->pendingReceiveChars(), 0);
+    // The second answer in the chunk was owed to no copy: it does not pay for M200 ahead.
+    m_link->SetTimer_update();
+    QCOMPARE(queue.current(), QString("M200*127\n"));
     m_link->handleReceived("$99=1800##garbage\n"); // anything else is discarded
-    QCOMPARE(m_link->m_sCurrentSendCode, QString("M200*127\n"));
-    QVERIFY(m_link->m_receiveData.isEmpty());
+    QVERIFY(queue.awaitingAck());
+    QCOMPARE(m_link->pendingReceiveChars(), 0);
 }
 
 void TestSerialLink::splitAcknowledgementCountsOnce_data()
@@ -467,7 +432,7 @@ void TestSerialLink::splitAcknowledgementCountsOnce()
                                 "$111=1",    "$109=1",  "$122=0", "M190"};
     m_link->enqueue(framed(bodies));
     m_link->StartSetTimer();
-    QTRY_VERIFY_WITH_TIMEOUT(m_link->m_nRun == 0 && m_link->m_dSizeGCode == 0.0, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(drained(), 20000);
     const QList<QByteArray> written = m_peer->writes();
     const QByteArray first = ControllerProtocol::frame("$100=1600").trimmed().toLatin1();
     // Every later line goes in order, and once: a split answer that was not counted would leave
@@ -516,9 +481,9 @@ void TestSerialLink::accumulatorStaysBounded()
     const QByteArray noise(300, 'x');
     for (int i = 0; i < 100; ++i) {
         poll(noise);
-        QVERIFY(m_link->m_receiveData.size() <= VevOdaraSerial::kMaxReceiveChars);
+        QVERIFY(m_link->pendingReceiveChars() <= VevOdaraSerial::kMaxReceiveChars);
     }
-    QVERIFY(m_link->m_nDroppedPartials > 0);
+    QVERIFY(m_link->droppedPartials() > 0);
     // Decoding resumes with the next complete line.
     poll("tail of the noise\n" + statusLine({{99, "1800"}}));
     QCOMPARE(act.count(), 1);
