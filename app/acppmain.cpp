@@ -9,11 +9,11 @@
 #include "qmlsignal.h"
 #include "qmltool.h"
 #include "shopservice.h"
+#include "startup.h"
 #include "tavrio.h"
 #include "vevodaramotion.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -38,6 +38,7 @@ void ACppMain::set_process_starter(ProcessStarter starter)
 
 ACppMain::ACppMain(const QString &name) : BaseCppMain(name)
 {
+    setLogCategory(lcApp());
     _engine = new QQmlApplicationEngine();
     // The engine's loader thread reads the window's documents, and the plugins and modules they
     // import, on the second core while the modules are created and started: loading the window
@@ -47,7 +48,7 @@ ACppMain::ACppMain(const QString &name) : BaseCppMain(name)
     PdfView::registerTypes();
     auto *prefetch = new QQmlComponent(_engine, windowUrl(), QQmlComponent::Asynchronous, _engine);
     prefetch->setObjectName(QLatin1String(kWindowPrefetch));
-    qDebug().noquote() << "ACppMain Construct --- ID" << name;
+    qCDebug(lcApp).noquote() << "ACppMain Construct --- ID" << name;
 }
 
 ACppMain::~ACppMain()
@@ -59,7 +60,7 @@ ACppMain::~ACppMain()
     delete m_shop;
     m_shop = nullptr;
     release_all_memory();
-    qDebug() << "ACppMain Release";
+    qCDebug(lcApp) << "ACppMain Release";
 }
 
 void ACppMain::init_all()
@@ -118,5 +119,5 @@ void ACppMain::reloadSoft()
     const bool started =
         g_starter ? g_starter(program, arguments) : QProcess::startDetached(program, arguments);
     if (!started)
-        qWarning() << "restart failed to start" << program;
+        qCWarning(lcApp) << "restart failed to start" << program;
 }

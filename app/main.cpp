@@ -49,7 +49,7 @@ void quitOnTerminate(QCoreApplication &app)
 void leaveOnTerminate(ACppMain &cppMain)
 {
     GlobalPara::get_instance()->save();
-    qInfo() << "stopped by signal: parameters saved";
+    qCInfo(lcApp) << "stopped by signal: parameters saved";
     if (BaseModule *services = cppMain.get_module(QStringLiteral("tavrio")))
         QMetaObject::invokeMethod(services, "closedog", Qt::DirectConnection);
 }

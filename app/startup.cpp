@@ -6,7 +6,6 @@
 #include "paths.h"
 
 #include <QApplication>
-#include <QDebug>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
@@ -16,6 +15,8 @@
 #include <QSGRendererInterface>
 #include <QTextCodec>
 #include <QTranslator>
+
+Q_LOGGING_CATEGORY(lcApp, "cpp_main")
 
 namespace Startup {
 
@@ -46,7 +47,7 @@ QString installTranslation(QCoreApplication &app, QTranslator &translator)
                                                                    QStringLiteral("0"));
     const QString file = languageFolder() + languageFileName(value);
     if (!translator.load(file))
-        qInfo() << "no translation at" << file << "- screens stay in their source language";
+        qCInfo(lcApp) << "no translation at" << file << "- screens stay in their source language";
     app.installTranslator(&translator);
     return file;
 }
@@ -95,7 +96,7 @@ QStringList addMissingDefaults()
         added << it.key();
     }
     if (!added.isEmpty())
-        qInfo() << "parameters added with their shipped defaults:" << added.join(' ');
+        qCInfo(lcApp) << "parameters added with their shipped defaults:" << added.join(' ');
     return added;
 }
 
@@ -110,7 +111,7 @@ bool chooseSceneGraphBackend()
     QOpenGLContext context;
     if (context.create())
         return false;
-    qWarning("no OpenGL context: the screens are drawn by the software renderer");
+    qCWarning(lcApp) << "no OpenGL context: the screens are drawn by the software renderer";
     QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
     return true;
 }

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QLoggingCategory>
 #include <QMap>
 #include <QString>
 #include <QStringList>
+
+// The application object and the start-up log under the application object's module name.
+Q_DECLARE_LOGGING_CATEGORY(lcApp)
 
 class QApplication;
 class QCoreApplication;

@@ -10,7 +10,6 @@
 #include "safepath.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QHash>
 #include <QThread>
 
@@ -26,13 +25,12 @@ QHash<QString, BaseModule *> &registry()
 
 BaseModule::BaseModule(const QString &name, const QString &hint, QObject *parent)
     : QObject(parent), m_para(GlobalPara::get_instance()), m_trans(QmlSignal::get_instance()),
-      m_log(PrintLog::get_instance()), m_name(name), m_hint(hint),
-      m_logCategory(QLoggingCategory::defaultCategory())
+      m_log(PrintLog::get_instance()), m_name(name), m_hint(hint), m_logCategory(&lcFramework())
 {
     setObjectName(name);
     auto &modules = registry();
     if (modules.contains(name))
-        qWarning() << "module name taken, not addressable twice:" << name;
+        qCWarning(lcFramework) << "module name taken, not addressable twice:" << name;
     else
         modules.insert(name, this);
 }
@@ -117,9 +115,9 @@ void BaseModule::set_path_fp_para(const QString &path, const QString &folder, co
 {
     const QString target = path_fp_file(path, folder, file);
     if (target.isEmpty())
-        qWarning() << "refused to write" << key << "into" << path << folder << file;
+        wlog(QStringLiteral("refused to write %1 into %2 %3 %4").arg(key, path, folder, file));
     else if (!Ini::write(target, key, value))
-        qWarning() << "could not write" << key << "to" << target;
+        wlog(QStringLiteral("could not write %1 to %2").arg(key, target));
 }
 
 QString BaseModule::try_get_path_fp_para(const QString &path, const QString &folder,
@@ -137,28 +135,35 @@ void BaseModule::Msleep(int ms)
     // there is a timer, never a blocked thread.
     if (QCoreApplication::instance() &&
         QThread::currentThread() == QCoreApplication::instance()->thread()) {
-        qWarning().noquote() << m_name << "pause of" << ms << "ms on the event thread refused";
+        qCWarning(lcFramework).noquote()
+            << m_name << "pause of" << ms << "ms on the event thread refused";
         return;
     }
     // Only a module's worker thread gets here: a pause there holds no screen and no timer.
     QThread::msleep(static_cast<unsigned long>(ms));
 }
 
+QString BaseModule::logText(const QString &text) const
+{
+    // A module under a category of its own is named by it; under the framework's, the line
+    // says which module it comes from.
+    return m_logCategory == &lcFramework() ? m_name + QStringLiteral(": ") + text : text;
+}
 void BaseModule::vlog(const QString &text) const
 {
-    PrintLog::write(*m_logCategory, PrintLog::Level::V, m_name + ": " + text);
+    PrintLog::write(*m_logCategory, PrintLog::Level::V, logText(text));
 }
 void BaseModule::dlog(const QString &text) const
 {
-    PrintLog::write(*m_logCategory, PrintLog::Level::D, m_name + ": " + text);
+    PrintLog::write(*m_logCategory, PrintLog::Level::D, logText(text));
 }
 void BaseModule::elog(const QString &text) const
 {
-    PrintLog::write(*m_logCategory, PrintLog::Level::E, m_name + ": " + text);
+    PrintLog::write(*m_logCategory, PrintLog::Level::E, logText(text));
 }
 void BaseModule::wlog(const QString &text) const
 {
-    PrintLog::write(*m_logCategory, PrintLog::Level::W, m_name + ": " + text);
+    PrintLog::write(*m_logCategory, PrintLog::Level::W, logText(text));
 }
 
 int BaseModule::show_info_mesgbox(const QString &title, const QString &info)

@@ -61,7 +61,7 @@ public:
     void dlog(const QString &text) const;
     void elog(const QString &text) const;
     void wlog(const QString &text) const;
-    // The category the module's log lines go under (the default one until a module names its
+    // The category the module's log lines go under (the framework's until a module names its
     // own), so that QT_LOGGING_RULES can select them.
     void setLogCategory(const QLoggingCategory &category) { m_logCategory = &category; }
 
@@ -79,4 +79,5 @@ private:
     QString m_name;
     QString m_hint;
     const QLoggingCategory *m_logCategory;
+    QString logText(const QString &text) const;
 };

@@ -1,10 +1,10 @@
 #include "baseparameter.h"
 
 #include "inifile.h"
+#include "printlog.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -75,7 +75,8 @@ void BaseParameter::keepDamagedCopy(const QString &path)
     if (!QFile::copy(path, copy) && !QFile::rename(path, copy))
         copy = path;
     m_damagedCopy = copy;
-    qWarning() << "parameter store damaged, kept what could be read; the file as found is" << copy;
+    qCWarning(lcFramework)
+        << "parameter store damaged, kept what could be read; the file as found is" << copy;
 }
 
 QString BaseParameter::try_get_para(const QString &name, const QVariant &defaultValue) const
@@ -152,7 +153,7 @@ bool BaseParameter::writeBehind()
     // written, and tries again with the next change when the storage refused it.
     m_dirty = false;
     if (!Ini::replaceAllBehind(file_path(), all)) {
-        qWarning() << "parameter store could not be written:" << file_path();
+        qCWarning(lcFramework) << "parameter store could not be written:" << file_path();
         return false;
     }
     return true;
@@ -166,7 +167,7 @@ bool BaseParameter::save()
     // (a restart, the end of the program, a pack).
     Ini::flush();
     if (!path.isEmpty() && !Ini::isWritten(path)) {
-        qWarning() << "parameter store could not be written:" << path;
+        qCWarning(lcFramework) << "parameter store could not be written:" << path;
         return false;
     }
     return true;
@@ -178,7 +179,7 @@ void BaseParameter::msleep(int ms)
     // link and the watchdog feed alike: it returns at once. A screen that needs a delay uses a
     // timer (the window's run_later).
     if (ms > 0)
-        qDebug() << "a pause of" << ms << "ms asked on the main thread, not taken";
+        qCDebug(lcFramework) << "a pause of" << ms << "ms asked on the main thread, not taken";
 }
 
 GlobalPara *GlobalPara::get_instance()

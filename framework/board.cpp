@@ -1,10 +1,10 @@
 #include "board.h"
 
 #include "paths.h"
+#include "printlog.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -285,7 +285,7 @@ void SimulatedBoard::journal(const QString &line) const
         file.write(line.toUtf8());
         file.write("\n");
     }
-    qInfo().noquote() << "board:" << line;
+    qCInfo(lcFramework).noquote() << "board:" << line;
 }
 
 int SimulatedBoard::system(const QString &commandLine)
@@ -499,8 +499,8 @@ void Board::openToAll(const QString &boardPath)
     const QString command = openToAllCommand(boardPath);
     start(command, [command](const Result &result) {
         if (result.exitCode != 0)
-            qWarning().noquote() << "board command failed, status" << result.exitCode << ":"
-                                 << command;
+            qCWarning(lcFramework).noquote()
+                << "board command failed, status" << result.exitCode << ":" << command;
     });
 }
 

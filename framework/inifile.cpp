@@ -1,11 +1,11 @@
 #include "inifile.h"
 
+#include "printlog.h"
 #include "storageworker.h"
 
 #include <QAtomicInt>
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -264,7 +264,7 @@ bool writeQueued(const QString &key)
             writes.files.erase(it);
     }
     if (!ok)
-        qWarning().noquote() << "could not write" << key;
+        qCWarning(lcFramework).noquote() << "could not write" << key;
     return ok;
 }
 

@@ -1,6 +1,7 @@
 #include "messageboxes.h"
 
-#include <QDebug>
+#include "printlog.h"
+
 #include <QEventLoop>
 
 namespace {
@@ -36,11 +37,11 @@ int MessageBoxes::exec_modal_box(BoxKind kind, const QString &title, const QStri
                                  const QString &agree, const QString &reject)
 {
     const BoxRequest request{kind, title, info, agree, reject};
-    qInfo().noquote() << "box:" << title << "|" << info;
+    qCInfo(lcFramework).noquote() << "box:" << title << "|" << info;
     if (g_answerer)
         return g_answerer(request) == 1 ? 1 : 0;
     if (!g_drawn || !g_drawn()) {
-        qWarning().noquote() << "box with nobody to answer it, taken as rejected:" << title;
+        qCWarning(lcFramework).noquote() << "box with nobody to answer it, taken as rejected:" << title;
         return 0;
     }
     Pending pending;

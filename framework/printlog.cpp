@@ -3,12 +3,14 @@
 #include "paths.h"
 
 #include <QDateTime>
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <cstdio>
+
+Q_LOGGING_CATEGORY(lcFramework, "framework")
+Q_LOGGING_CATEGORY(lcScreens, "qml")
 
 PrintLog *PrintLog::get_instance()
 {
@@ -21,7 +23,15 @@ QString PrintLog::file_path()
     return Paths::logDir() + QStringLiteral("tavrio.log");
 }
 
-void PrintLog::append(const QString &level, const QString &line)
+QString PrintLog::format_line(QtMsgType type, const char *category, const QString &message)
+{
+    static const char *const levels[] = {"D", "W", "C", "F", "I"};
+    const char *level = type >= 0 && type <= QtInfoMsg ? levels[type] : "?";
+    return QStringLiteral("%1 %2: %3")
+        .arg(QLatin1String(level), QLatin1String(category ? category : "default"), message);
+}
+
+void PrintLog::append(const QString &line)
 {
     const QString path = file_path();
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -34,16 +44,15 @@ void PrintLog::append(const QString &level, const QString &line)
         return;
     const QString stamp =
         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
-    file.write(QStringLiteral("%1 %2 %3\n").arg(stamp, level, line).toUtf8());
+    file.write(QStringLiteral("%1 %2\n").arg(stamp, line).toUtf8());
 }
 
 namespace {
-void messageHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
+void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    static const char *levels[] = {"D", "W", "C", "F", "I"};
-    const char *level = type <= QtInfoMsg ? levels[type] : "?";
-    std::fprintf(stderr, "%s %s\n", level, message.toLocal8Bit().constData());
-    PrintLog::append(QString::fromLatin1(level), message);
+    const QString line = PrintLog::format_line(type, context.category, message);
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+    PrintLog::append(line);
     if (type == QtFatalMsg)
         std::abort();
 }
@@ -61,32 +70,35 @@ QString PrintLog::get_time() const
 
 void PrintLog::write(const QLoggingCategory &category, Level level, const QString &text)
 {
-    static const char *const tags[] = {"[V]", "[D]", "[E]", "[W]"};
-    const QtMsgType type = level == Level::V   ? QtInfoMsg
-                           : level == Level::D ? QtDebugMsg
-                                               : QtWarningMsg;
-    if (!category.isEnabled(type))
-        return;
-    const QMessageLogger logger(nullptr, 0, nullptr, category.categoryName());
-    QDebug line = type == QtInfoMsg    ? logger.info()
-                  : type == QtDebugMsg ? logger.debug()
-                                       : logger.warning();
-    line.noquote() << tags[static_cast<int>(level)] << text;
+    switch (level) {
+    case Level::V:
+        qCInfo(category).noquote() << text;
+        break;
+    case Level::D:
+        qCDebug(category).noquote() << text;
+        break;
+    case Level::W:
+        qCWarning(category).noquote() << text;
+        break;
+    case Level::E:
+        qCCritical(category).noquote() << text;
+        break;
+    }
 }
 
 void PrintLog::vlog(const QString &text)
 {
-    write(*QLoggingCategory::defaultCategory(), Level::V, text);
+    write(lcScreens(), Level::V, text);
 }
 void PrintLog::dlog(const QString &text)
 {
-    write(*QLoggingCategory::defaultCategory(), Level::D, text);
+    write(lcScreens(), Level::D, text);
 }
 void PrintLog::elog(const QString &text)
 {
-    write(*QLoggingCategory::defaultCategory(), Level::E, text);
+    write(lcScreens(), Level::E, text);
 }
 void PrintLog::wlog(const QString &text)
 {
-    write(*QLoggingCategory::defaultCategory(), Level::W, text);
+    write(lcScreens(), Level::W, text);
 }

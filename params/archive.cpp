@@ -3,16 +3,22 @@
 #include "safepath.h"
 
 #include <QDataStream>
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QThread>
 #include <QtEndian>
 
 #include <algorithm>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+// The archive code stands alone (the service tool and the fuzzer use it without the parameter
+// module), so it has its own category below the module's.
+Q_LOGGING_CATEGORY(lcArchive, "param_mge.archive")
+} // namespace
 
 namespace {
 
@@ -183,7 +189,7 @@ Archive::Result Archive::fail(Result result, const QString &message)
 Archive::Result Archive::compression_file_my(const QString &srcPath, const QString &destPath,
                                              const QString &strSuffix)
 {
-    qDebug() << "compression_file_my thread" << QThread::currentThreadId();
+    qCDebug(lcArchive) << "compression_file_my thread" << QThread::currentThreadId();
     m_outputPath.clear();
     m_unreadable.clear();
     m_leftOut.clear();
@@ -205,7 +211,7 @@ Archive::Result Archive::compression_file_my(const QString &srcPath, const QStri
         return fail(NoFolderName, QStringLiteral("%1 ends in \"/\"").arg(srcPath));
 
     m_outputPath = outputFileName(srcPath, destPath, strSuffix);
-    qDebug() << "saveFileName:" << m_outputPath;
+    qCDebug(lcArchive) << "saveFileName:" << m_outputPath;
     QFile out(m_outputPath);
     if (m_outputPath.isEmpty() || !out.open(QIODevice::ReadWrite | QIODevice::Truncate)) {
         emit logLine(QStringLiteral("文件写入失败") + m_outputPath);
@@ -348,7 +354,7 @@ void Archive::writeContents(QDataStream &t_stream, const QString &file)
 Archive::Result Archive::decompression_file_my(const QString &srcPathAndName,
                                                const QString &destPath)
 {
-    qDebug() << "decompression_file_my thread" << QThread::currentThreadId();
+    qCDebug(lcArchive) << "decompression_file_my thread" << QThread::currentThreadId();
     m_folders = m_files = 0;
     if (srcPathAndName.isEmpty() || destPath.isEmpty())
         return fail(EmptyPath, QStringLiteral("archive or destination not given"));

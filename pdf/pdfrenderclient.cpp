@@ -3,9 +3,13 @@
 #include "pdfprotocol.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QLoggingCategory>
+
+namespace {
+Q_LOGGING_CATEGORY(lcPdf, "tavrio.pdf")
+} // namespace
 
 PdfRenderClient::PdfRenderClient(QObject *parent) : QObject(parent)
 {
@@ -70,8 +74,8 @@ void PdfRenderClient::open(const QString &path)
             });
     connect(process, &QProcess::errorOccurred, this, [this, process](QProcess::ProcessError e) {
         if (process == m_process && e == QProcess::FailedToStart) {
-            qWarning().noquote() << "document helper did not start:" << process->program()
-                                 << process->errorString();
+            qCWarning(lcPdf).noquote()
+                << "document helper did not start:" << process->program() << process->errorString();
             fail(Unreadable);
         }
     });

@@ -20,7 +20,8 @@ void runLogged(const QString &commandLine)
 {
     const int status = Board::instance().system(commandLine);
     if (status != 0)
-        systemLog(QStringLiteral("命令启动失败，退出码：%1 (%2)").arg(status).arg(commandLine));
+        qCWarning(lcTavrio).noquote()
+            << QStringLiteral("命令启动失败，退出码：%1 (%2)").arg(status).arg(commandLine);
 }
 } // namespace
 
@@ -35,7 +36,7 @@ void fixNoAudioOutput()
     }
     QFile file(marker.filePath());
     if (!file.open(QIODevice::WriteOnly)) {
-        systemLog(QStringLiteral("文件创建失败: %1").arg(file.errorString()));
+        qCWarning(lcTavrio).noquote() << QStringLiteral("文件创建失败: %1").arg(file.errorString());
         return;
     }
     file.close();
@@ -56,23 +57,24 @@ void cleanErrorLogs()
         const QString path = Board::instance().path(boardPath);
         const QFileInfo info(path);
         if (!info.exists()) {
-            systemLog(boardPath + QStringLiteral(" File not exists"));
+            qCInfo(lcTavrio).noquote() << boardPath + QStringLiteral(" File not exists");
             continue;
         }
-        systemLog(QStringLiteral("File : ") + boardPath);
+        qCInfo(lcTavrio).noquote() << QStringLiteral("File : ") + boardPath;
         const qint64 bytes = info.size();
         const double mib = static_cast<double>(bytes / kMiB);
-        systemLog(QStringLiteral("%1 bytes %2 MB").arg(bytes).arg(mib, 0, 'f', 2));
+        qCInfo(lcTavrio).noquote()
+            << QStringLiteral("%1 bytes %2 MB").arg(bytes).arg(mib, 0, 'f', 2);
         if (!isOversizedErrorLog(bytes)) {
-            systemLog(QStringLiteral("File size below 100MB"));
+            qCInfo(lcTavrio).noquote() << QStringLiteral("File size below 100MB");
             continue;
         }
         QFile file(path);
         if (file.remove())
-            systemLog(QStringLiteral("Successfully deleted"));
+            qCInfo(lcTavrio).noquote() << QStringLiteral("Successfully deleted");
         else
-            systemLog(QStringLiteral("Failed to delete: %1 Error: %2")
-                          .arg(boardPath, file.errorString()));
+            qCWarning(lcTavrio).noquote() << QStringLiteral("Failed to delete: %1 Error: %2")
+                                                 .arg(boardPath, file.errorString());
     }
 }
 

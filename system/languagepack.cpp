@@ -68,7 +68,7 @@ LanguagePack::Outcome LanguagePack::update()
         stick.entryInfoList(QDir::Files | QDir::NoSymLinks | QDir::NoDotAndDotDot, QDir::Unsorted);
     for (const QFileInfo &entry : entries) {
         const QString name = entry.fileName();
-        systemLog(name);
+        qCInfo(lcTavrio).noquote() << name;
         if (!isPlainFileName(name) || name.startsWith(QLatin1Char('.')) || !entry.isFile() ||
             entry.isSymLink() || !QFileInfo::exists(installed + name))
             continue;
@@ -87,7 +87,8 @@ LanguagePack::Outcome LanguagePack::update()
         }
         staged << target;
         if (!isTranslation(stagingPath(target))) {
-            systemLog(QStringLiteral("not a translation, nothing replaced: ") + name);
+            qCWarning(lcTavrio).noquote()
+                << QStringLiteral("not a translation, nothing replaced: ") + name;
             m_invalid = name;
             outcome = Invalid;
             break;
@@ -107,12 +108,13 @@ LanguagePack::Outcome LanguagePack::update()
 
     // The program ends right after an update: this last command is waited for.
     const int status = board.system(board.openToAllCommand(kInstalledFolder.chopped(1)));
-    systemLog(QStringLiteral("chomd Language: %1").arg(status));
+    qCInfo(lcTavrio).noquote() << QStringLiteral("chomd Language: %1").arg(status);
     if (outcome != Updated) {
-        systemLog(QStringLiteral("update language error,please contact develop"));
+        qCWarning(lcTavrio).noquote()
+            << QStringLiteral("update language error,please contact develop");
         return outcome;
     }
-    systemLog(QStringLiteral("update language success,please reboot"));
+    qCInfo(lcTavrio).noquote() << QStringLiteral("update language success,please reboot");
     return Updated;
 }
 
@@ -123,7 +125,8 @@ bool LanguagePack::stage(const QString &source, const QString &target)
     QFile::remove(staging);
     const bool copied = g_copier ? g_copier(source, staging) : QFile::copy(source, staging);
     if (!copied) {
-        systemLog(QStringLiteral("could not copy %1 to %2").arg(source, staging));
+        qCWarning(lcTavrio).noquote()
+            << QStringLiteral("could not copy %1 to %2").arg(source, staging);
         QFile::remove(staging);
         return false;
     }
@@ -139,8 +142,9 @@ bool LanguagePack::swapIn(const QString &target)
     if (std::rename(QFile::encodeName(staging).constData(),
                     QFile::encodeName(target).constData()) != 0) {
         const int error = errno;
-        systemLog(QStringLiteral("could not replace %1: %2")
-                      .arg(target, QString::fromLocal8Bit(std::strerror(error))));
+        qCWarning(lcTavrio).noquote()
+            << QStringLiteral("could not replace %1: %2")
+                   .arg(target, QString::fromLocal8Bit(std::strerror(error)));
         return false;
     }
     Ini::syncFolder(QFileInfo(target).path());

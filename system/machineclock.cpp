@@ -39,9 +39,10 @@ QString MachineClock::now()
 
 void MachineClock::set(const QString &text, const QObject *context, Done done)
 {
-    systemLog(QStringLiteral("SetMachineTime ") + text);
+    qCInfo(lcTavrio).noquote() << QStringLiteral("SetMachineTime ") + text;
     if (!isValidTime(text)) {
-        systemLog(QStringLiteral("SetMachineTime refused, not a date and time: ") + text);
+        qCWarning(lcTavrio).noquote()
+            << QStringLiteral("SetMachineTime refused, not a date and time: ") + text;
         done(Refused, QString());
         return;
     }
@@ -50,14 +51,16 @@ void MachineClock::set(const QString &text, const QObject *context, Done done)
     // privileges).
     const QString dateCommand = QStringLiteral("date -s '%1'").arg(text);
     board.start(dateCommand, [dateCommand](const Board::Result &result) {
-        systemLog(QStringLiteral("%1: status %2").arg(dateCommand).arg(result.exitCode));
+        qCInfo(lcTavrio).noquote()
+            << QStringLiteral("%1: status %2").arg(dateCommand).arg(result.exitCode);
     });
-    systemLog(dateCommand);
+    qCInfo(lcTavrio).noquote() << dateCommand;
     // The system clock is lost at a power cut; the hardware clock keeps the time set.
     board.start(kHwclockWrite, [](const Board::Result &result) {
-        systemLog(QStringLiteral("%1: status %2").arg(kHwclockWrite).arg(result.exitCode));
+        qCInfo(lcTavrio).noquote()
+            << QStringLiteral("%1: status %2").arg(kHwclockWrite).arg(result.exitCode);
     });
-    systemLog(kHwclockWrite);
+    qCInfo(lcTavrio).noquote() << kHwclockWrite;
 
     // Read back, to show whether the hardware clock follows the system clock. The commands run
     // in order: the read-back sees the clock as set.
@@ -68,10 +71,10 @@ void MachineClock::set(const QString &text, const QObject *context, Done done)
         readBack,
         [text, record, context, done](const Board::Result &result) {
             const QString hardware = QString::fromLocal8Bit(result.output).trimmed();
-            systemLog(QStringLiteral("aaaaaaaa：") + hardware);
+            qCInfo(lcTavrio).noquote() << QStringLiteral("aaaaaaaa：") + hardware;
             if (result.timedOut)
-                systemLog(
-                    QStringLiteral("hwclock gave no answer within %1 ms").arg(kHwclockTimeoutMs));
+                qCWarning(lcTavrio).noquote()
+                    << QStringLiteral("hwclock gave no answer within %1 ms").arg(kHwclockTimeoutMs);
             // The record is synced to the disk on the storage thread.
             auto recorded = std::make_shared<bool>(false);
             StorageWorker::instance().post(

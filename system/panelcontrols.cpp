@@ -16,7 +16,7 @@ void setBacklight(int brightness)
     Board &board = Board::instance();
     // The display's debug interface takes the value, then "1" into start to apply it.
     board.writeDevice(BoardPaths::backlightParam(), QByteArray::number(value));
-    systemLog(QStringLiteral("亮度:%1").arg(value));
+    qCInfo(lcTavrio).noquote() << QStringLiteral("亮度:%1").arg(value);
     board.writeDevice(BoardPaths::backlightStart(), QByteArrayLiteral("1"));
 }
 
@@ -36,9 +36,10 @@ void setVolume(int volume)
 {
     const QString command = mixerCommand(volume);
     Board::instance().start(command, [command](const Board::Result &result) {
-        systemLog(QStringLiteral("%1: status %2").arg(command).arg(result.exitCode));
+        qCInfo(lcTavrio).noquote()
+            << QStringLiteral("%1: status %2").arg(command).arg(result.exitCode);
     });
-    systemLog(command);
+    qCInfo(lcTavrio).noquote() << command;
 }
 
 void setBeeper(bool on)

@@ -305,7 +305,8 @@ void Tavrio::updateSoftware()
     Board &board = Board::instance();
     // It hands the update on and must not end with the panel, which ends right after asking.
     if (!board.startDetached(kUpdateProgram))
-        systemLog(QStringLiteral("update program did not start: ") + kUpdateProgram);
+        qCWarning(lcTavrio).noquote()
+            << QStringLiteral("update program did not start: ") + kUpdateProgram;
     if (board.isSimulated())
         startSimulatedUpdate();
 }
@@ -317,7 +318,8 @@ void Tavrio::startSimulatedUpdate()
     // where a developer put a key.
     const QString key = SimulatedBoard::root() + QStringLiteral("/usr/share/tavrio/update-key.pem");
     if (!QFileInfo::exists(key)) {
-        systemLog(QStringLiteral("simulated update not run: no maker's key at ") + key);
+        qCWarning(lcTavrio).noquote()
+            << QStringLiteral("simulated update not run: no maker's key at ") + key;
         return;
     }
     // The update program sees the simulated board's root: the stick, the maker's key under
@@ -334,13 +336,13 @@ void Tavrio::startSimulatedUpdate()
     update.setStandardOutputFile(QProcess::nullDevice());
     // It outlives the panel, which ends right after asking for the update.
     if (!update.startDetached())
-        systemLog(QStringLiteral("simulated update program did not start"));
+        qCWarning(lcTavrio).noquote() << QStringLiteral("simulated update program did not start");
 }
 
 void Tavrio::updateLanguage()
 {
     if (m_langUpdate) {
-        systemLog(QStringLiteral("update language already running"));
+        qCInfo(lcTavrio) << "update language already running";
         return;
     }
     auto pack = std::make_shared<LanguagePack>();

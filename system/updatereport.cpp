@@ -40,8 +40,10 @@ Verdict takeVerdict()
             verdict.version = value;
     }
     if (!QFile::remove(file.fileName()))
-        systemLog(QStringLiteral("update verdict could not be removed: ") + file.fileName());
-    systemLog(QStringLiteral("update verdict: %1 %2").arg(verdict.kind, verdict.version));
+        qCWarning(lcTavrio).noquote()
+            << QStringLiteral("update verdict could not be removed: ") + file.fileName();
+    qCInfo(lcTavrio).noquote()
+        << QStringLiteral("update verdict: %1 %2").arg(verdict.kind, verdict.version);
     return verdict;
 }
 
@@ -72,8 +74,9 @@ void HealthReport::reportIfHealthy()
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         file.write(QByteArrayLiteral("version=" TAVRIO_VERSION "\nstatus=healthy\n")) < 0) {
-        systemLog(QStringLiteral("health report not written: ") + path);
+        qCWarning(lcTavrio).noquote() << QStringLiteral("health report not written: ") + path;
         return;
     }
-    systemLog(QStringLiteral("healthy: first frame shown, controller answering"));
+    qCInfo(lcTavrio).noquote() << QStringLiteral(
+        "healthy: first frame shown, controller answering");
 }

@@ -23,16 +23,16 @@ void Watchdog::start()
     Board &board = Board::instance();
     m_wdt_fd = board.openWatchdog(kDevice);
     if (m_wdt_fd == -1) {
-        systemLog(kDevice + QStringLiteral("fail to open !"));
+        qCWarning(lcTavrio).noquote() << kDevice + QStringLiteral("fail to open !");
         return;
     }
-    systemLog(kDevice + QStringLiteral(" is opened!"));
+    qCInfo(lcTavrio).noquote() << kDevice + QStringLiteral(" is opened!");
     if (board.setWatchdogTimeout(m_wdt_fd, kTimeoutSeconds) != 0)
-        systemLog(
-            QStringLiteral("watchdog refused the time-out of %1 seconds").arg(kTimeoutSeconds));
+        qCWarning(lcTavrio).noquote()
+            << QStringLiteral("watchdog refused the time-out of %1 seconds").arg(kTimeoutSeconds);
     // What the driver made of the request is what counts (some round or clamp it).
     m_timeout = qMax(0, board.watchdogTimeout(m_wdt_fd));
-    systemLog(QStringLiteral("The timeout was is %1 seconds").arg(m_timeout));
+    qCInfo(lcTavrio).noquote() << QStringLiteral("The timeout was is %1 seconds").arg(m_timeout);
     m_Timer_WatchDog.start();
 }
 
@@ -50,7 +50,7 @@ void Watchdog::close()
     Board &board = Board::instance();
     board.writeWatchdog(m_wdt_fd, 'V');
     const int result = board.closeWatchdog(m_wdt_fd);
-    systemLog(QStringLiteral("==>watchdog closed: %1").arg(result));
+    qCInfo(lcTavrio).noquote() << QStringLiteral("==>watchdog closed: %1").arg(result);
     m_wdt_fd = -1;
     m_timeout = 0;
 }

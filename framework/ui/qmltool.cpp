@@ -6,7 +6,6 @@
 #include "messageboxes.h"
 #include "paths.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

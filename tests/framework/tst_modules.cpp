@@ -160,19 +160,37 @@ void TestModules::releasedModulesAreGone()
 void TestModules::logLinesFollowTheModulesCategory()
 {
     TestHome home;
-    Recorder module;
-    module.setLogCategory(lcRecorder());
+    Recorder hosted; // under the framework's category: its lines name the module
+    Recorder named("named");
+    named.setLogCategory(lcRecorder());
     QLoggingCategory::setFilterRules(QStringLiteral("test.recorder.info=false"));
-    g_messages.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
-    module.vlog("silenced");
-    module.wlog("kept");
+    const QtMessageHandler previous = qInstallMessageHandler(nullptr);
+    PrintLog::install_message_handler();
+    named.vlog("silenced");
+    named.wlog("kept");
+    named.elog("failed");
+    hosted.vlog("hosted");
     PrintLog::get_instance()->vlog("screen line");
+    qCDebug(lcRecorder) << "direct";
     qInstallMessageHandler(previous);
     QLoggingCategory::setFilterRules(QString());
 
-    const QStringList expected = {"test.recorder [W] recorder: kept", "default [V] screen line"};
-    QCOMPARE(g_messages, expected);
+    // Each line of the log file: time stamp, level, category, message.
+    QFile file(PrintLog::file_path());
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QRegularExpression stamp(
+        QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3} "));
+    QStringList lines;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split('\n')) {
+        if (line.isEmpty())
+            continue;
+        QVERIFY2(stamp.match(line).hasMatch(), qPrintable(line));
+        lines << QString(line).remove(stamp);
+    }
+    const QStringList expected = {"W test.recorder: kept", "C test.recorder: failed",
+                                  "I framework: recorder: hosted", "I qml: screen line",
+                                  "D test.recorder: direct"};
+    QCOMPARE(lines, expected);
 }
 
 void TestModules::modalBoxes()
