@@ -1,8 +1,10 @@
 // How the panel answers an operator who keeps tapping: the real window offscreen with the real
 // modules on a temporary home and a scripted controller on a pseudo-terminal, driven by mouse
 // events. A helper thread posts a stamp to the main thread every 2 ms; how long each waits is
-// the main thread's stall at that moment. Per scenario: the longest stall, the 99th percentile
-// and, for the keys, the time from the last tap to the final value on the wire.
+// the main thread's stall at that moment. Per scenario: the longest stall, the longest own part
+// of a stall (without the waits for a CPU) and the main thread's work in it, the 99th percentile
+// and the time from the last tap to the action's effect (for the keys, the final value on the
+// wire).
 //   1. temperature +, 10 taps a second for 10 s, healthy controller;
 //   2. time +, the same;
 //   3. temperature + while the controller is silent, then it answers again: the time from then
@@ -50,41 +52,47 @@ qint64 monotonicNs()
     return static_cast<qint64>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
-// The time the main thread has waited for a CPU so far, from the kernel's scheduler statistics
-// ("run time, run-queue wait, time slices" in nanoseconds); -1 when unknown.
-class RunQueueWait
+// The main thread's time on a CPU and its time waiting for one so far, from the kernel's
+// scheduler statistics ("run time, run-queue wait, time slices" in nanoseconds).
+class SchedulerTimes
 {
 public:
+    struct Times
+    {
+        qint64 ran = -1, waited = -1;
+    };
     // Opened on the thread to watch.
-    RunQueueWait()
+    SchedulerTimes()
         : m_fd(::open(
               QByteArray("/proc/self/task/" + QByteArray::number(int(::gettid())) + "/schedstat")
                   .constData(),
               O_RDONLY | O_CLOEXEC))
     {}
-    ~RunQueueWait()
+    ~SchedulerTimes()
     {
         if (m_fd >= 0)
             ::close(m_fd);
     }
-    RunQueueWait(const RunQueueWait &) = delete;
-    RunQueueWait &operator=(const RunQueueWait &) = delete;
-    qint64 ns() const
+    SchedulerTimes(const SchedulerTimes &) = delete;
+    SchedulerTimes &operator=(const SchedulerTimes &) = delete;
+    Times now() const
     {
         char text[96] = {};
-        if (m_fd < 0 || ::pread(m_fd, text, sizeof text - 1, 0) <= 0)
-            return -1;
-        unsigned long long run = 0, wait = 0;
-        return std::sscanf(text, "%llu %llu", &run, &wait) == 2 ? qint64(wait) : -1;
+        unsigned long long ran = 0, waited = 0;
+        if (m_fd < 0 || ::pread(m_fd, text, sizeof text - 1, 0) <= 0 ||
+            std::sscanf(text, "%llu %llu", &ran, &waited) != 2)
+            return {};
+        return {qint64(ran), qint64(waited)};
     }
 
 private:
     int m_fd;
 };
 
-// Made on the main thread. Besides each stall it keeps the stall's own part: the stall less
-// the time the main thread was ready but waited for a CPU, which on a busy machine is other
-// programs' doing, not the panel's.
+// Made on the main thread. Besides each stall it keeps the stall's own part, the stall less the
+// time the main thread was ready but waited for a CPU and the time the monitor itself waited for
+// one (on a busy machine other programs' doing), and of that the main thread's work on a CPU.
+// The rest of the own part is time the main thread was blocked.
 class StallMonitor : public QThread
 {
 public:
@@ -94,18 +102,18 @@ public:
         m_stop = true;
         wait();
     }
-    void reset()
-    {
-        m_delays.clear();
-        m_own.clear();
-    }
-    double longest() const { return highest(m_delays); }
-    double longestOwn() const { return highest(m_own); }
+    void reset() { m_stamps.clear(); }
+    double longest() const { return highest(&Stamp::delay).delay; }
+    // The stamp with the longest own part.
+    double longestOwn() const { return highest(&Stamp::own).own; }
+    double workOfLongestOwn() const { return highest(&Stamp::own).work; }
     double percentile99() const
     {
-        if (m_delays.isEmpty())
+        if (m_stamps.isEmpty())
             return -1;
-        QVector<double> sorted = m_delays;
+        QVector<double> sorted;
+        for (const Stamp &s : m_stamps)
+            sorted << s.delay;
         std::sort(sorted.begin(), sorted.end());
         return sorted.at(std::min<int>(sorted.size() - 1, sorted.size() * 99 / 100));
     }
@@ -113,55 +121,85 @@ public:
 protected:
     void run() override
     {
+        const SchedulerTimes self; // the monitor's own thread
         while (!m_stop) {
+            const SchedulerTimes::Times before = m_sendersView.now();
+            const qint64 selfBefore = self.now().waited;
             const qint64 sent = monotonicNs();
-            const qint64 waitedBefore = m_sendersView.ns();
             QMetaObject::invokeMethod(
                 m_receiver,
-                [this, sent, waitedBefore] {
-                    const double delay = (monotonicNs() - sent) / 1e6;
-                    m_delays << delay;
-                    const qint64 waitedAfter = m_mainsView.ns();
-                    m_own << (waitedBefore < 0 || waitedAfter < 0
-                                  ? delay
-                                  : std::max(0.0, delay - (waitedAfter - waitedBefore) / 1e6));
+                [this, sent, before] {
+                    Stamp stamp;
+                    stamp.delay = (monotonicNs() - sent) / 1e6;
+                    const SchedulerTimes::Times after = m_mainsView.now();
+                    const bool known = before.waited >= 0 && after.waited >= 0;
+                    stamp.own =
+                        known ? std::max(0.0, stamp.delay - (after.waited - before.waited) / 1e6)
+                              : stamp.delay;
+                    stamp.work =
+                        known ? std::min(stamp.own, (after.ran - before.ran) / 1e6) : stamp.delay;
+                    m_stamps << stamp;
                 },
                 Qt::QueuedConnection);
+            // A monitor that waited for a CPU between its clock and the post made the stamp late
+            // itself: that part is not the panel's. (Queued after the stamp, so it follows it.)
+            const qint64 selfAfter = self.now().waited;
+            if (selfBefore >= 0 && selfAfter > selfBefore) {
+                const double late = (selfAfter - selfBefore) / 1e6;
+                QMetaObject::invokeMethod(
+                    m_receiver,
+                    [this, late] {
+                        if (m_stamps.isEmpty())
+                            return;
+                        Stamp &last = m_stamps.last();
+                        last.own = std::max(last.work, last.own - late);
+                    },
+                    Qt::QueuedConnection);
+            }
             QThread::usleep(2000);
         }
     }
 
 private:
-    static double highest(const QVector<double> &values)
+    struct Stamp
     {
-        return values.isEmpty() ? -1 : *std::max_element(values.begin(), values.end());
+        double delay = -1, own = -1, work = -1;
+    };
+    Stamp highest(double Stamp::*field) const
+    {
+        if (m_stamps.isEmpty())
+            return {};
+        return *std::max_element(
+            m_stamps.begin(), m_stamps.end(),
+            [field](const Stamp &a, const Stamp &b) { return a.*field < b.*field; });
     }
     // Two views of the main thread's statistics, one read by each thread.
-    const RunQueueWait m_sendersView;
-    const RunQueueWait m_mainsView;
+    const SchedulerTimes m_sendersView;
+    const SchedulerTimes m_mainsView;
 
 private:
     QObject *m_receiver;
     std::atomic<bool> m_stop{false};
-    QVector<double> m_delays, m_own; // touched on the main thread only
+    QVector<Stamp> m_stamps; // touched on the main thread only
 };
 
-// Runs the event loop for ms milliseconds.
-void spin(int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, ms - clock.elapsed());
-}
-
+// Runs the event loop until done() holds or ms milliseconds have passed; true when done. The
+// thread sleeps between events as the panel's own loop does (processEvents with a time limit
+// would poll without sleeping and make the main thread a busy one); a ticker wakes it to look.
 bool spinUntil(const std::function<bool()> &done, int ms)
 {
     QElapsedTimer clock;
     clock.start();
+    QTimer ticker;
+    ticker.start(5);
     while (!done() && clock.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return done();
+}
+
+void spin(int ms)
+{
+    spinUntil([] { return false; }, ms);
 }
 
 // A scenario whose final value never reached the wire, or whose taps changed nothing.
@@ -172,8 +210,9 @@ void report(const char *scenario, const StallMonitor &monitor, double effectMs =
 {
     if (effectMs == -1)
         g_failed = true;
-    std::printf("%-44s longest stall %6.1f ms (own %5.1f), 99th percentile %5.1f ms", scenario,
-                monitor.longest(), monitor.longestOwn(), monitor.percentile99());
+    std::printf("%-44s longest stall %6.1f ms (own %5.1f, work %5.1f), 99th percentile %5.1f ms",
+                scenario, monitor.longest(), monitor.longestOwn(), monitor.workOfLongestOwn(),
+                monitor.percentile99());
     if (effectMs > -2)
         std::printf(", %s %7.0f ms", effect, effectMs);
     std::printf("\n");
@@ -500,13 +539,15 @@ void tourScenario(PanelFixture &panel, StallMonitor &monitor)
     pages.sort();
     monitor.reset();
     for (const QString &page : qAsConst(pages)) {
-        panel.showPage(QStringLiteral("qrc") + page);
+        // Not the fixture's showPage: its wait sleeps between looks, which the monitor would
+        // count as the page's.
+        panel.evaluate(QStringLiteral("show_qml(\"qrc%1\", m_root)").arg(page));
         spin(100);
     }
-    panel.showWorkScreen();
     char name[64];
     std::snprintf(name, sizeof name, "tour of %d menu pages (page builds)", int(pages.size()));
     report(name, monitor);
+    panel.showWorkScreen();
 }
 
 } // namespace
