@@ -12,11 +12,12 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 
 namespace {
-// Each input meets a fresh link, so that no state carries over from one input to the next.
-std::unique_ptr<VevOdaraSerial> g_link;
+// Each input meets a fresh link, so that no state carries over from one input to the next. The
+// last one is left to the end of the process: the module registry it leaves at destruction is
+// gone by the time static objects are destroyed.
+VevOdaraSerial *g_link = nullptr;
 const QString kStart = QStringLiteral("M190*117\n");
 
 // Batch mode: a start on the wire, awaiting its acknowledgement (the port is closed, so nothing
@@ -44,7 +45,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     static QTemporaryDir home;
     qputenv("TAVRIO_HOME", home.path().toLocal8Bit());
-    qputenv("QT_LOGGING_RULES", "*.debug=false");
+    qputenv("QT_LOGGING_RULES", "*.debug=false;*.info=false"); // a line per fresh link otherwise
     static QCoreApplication app(*argc, *argv);
     GlobalPara::get_instance()->set_para(QStringLiteral("m_nUseSeparateCounter"),
                                          QStringLiteral("1"));
@@ -55,8 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size == 0)
         return 0;
-    g_link.reset();
-    g_link = std::make_unique<VevOdaraSerial>();
+    delete g_link;
+    g_link = new VevOdaraSerial();
     g_link->init();
     VevOdaraSerial &link = *g_link;
     link.setProductionCount(data[0] >> 1);
