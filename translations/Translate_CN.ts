@@ -971,6 +971,10 @@
         <source>将删除全部用户及设置,确定恢复出厂设置吗？</source>
         <translation>将删除全部用户及设置,确定恢复出厂设置吗？</translation>
     </message>
+    <message>
+        <source>车间看板</source>
+        <translation>车间看板</translation>
+    </message>
 </context>
 <context>
     <name>ShareList</name>
@@ -988,6 +992,116 @@
     <message>
         <source>看板连接失败</source>
         <translation>看板连接失败</translation>
+    </message>
+</context>
+<context>
+    <name>ShopView</name>
+    <message>
+        <source>车间看板</source>
+        <translation>车间看板</translation>
+    </message>
+    <message>
+        <source>CA证书</source>
+        <translation>CA证书</translation>
+    </message>
+    <message>
+        <source>U盘上没有证书文件(.crt/.pem)</source>
+        <translation>U盘上没有证书文件(.crt/.pem)</translation>
+    </message>
+    <message>
+        <source>证书已导入</source>
+        <translation>证书已导入</translation>
+    </message>
+    <message>
+        <source>证书导入失败</source>
+        <translation>证书导入失败</translation>
+    </message>
+    <message>
+        <source>发布到车间看板</source>
+        <translation>发布到车间看板</translation>
+    </message>
+    <message>
+        <source>请先填写服务器地址</source>
+        <translation>请先填写服务器地址</translation>
+    </message>
+    <message>
+        <source>已连接</source>
+        <translation>已连接</translation>
+    </message>
+    <message>
+        <source>未连接</source>
+        <translation>未连接</translation>
+    </message>
+    <message>
+        <source>服务器地址</source>
+        <translation>服务器地址</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>用户名</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>压机名称</source>
+        <translation>压机名称</translation>
+    </message>
+    <message>
+        <source>未设置</source>
+        <translation>未设置</translation>
+    </message>
+    <message>
+        <source>TLS加密</source>
+        <translation>TLS加密</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>已导入</source>
+        <translation>已导入</translation>
+    </message>
+    <message>
+        <source>未导入</source>
+        <translation>未导入</translation>
+    </message>
+    <message>
+        <source>从U盘导入</source>
+        <translation>从U盘导入</translation>
+    </message>
+</context>
+<context>
+    <name>ShopViewKeyboard</name>
+    <message>
+        <source>服务器地址</source>
+        <translation>服务器地址</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>用户名</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>压机名称</source>
+        <translation>压机名称</translation>
+    </message>
+    <message>
+        <source>端口应为1到65535之间的数字</source>
+        <translation>端口应为1到65535之间的数字</translation>
     </message>
 </context>
 <context>

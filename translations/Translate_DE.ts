@@ -971,6 +971,10 @@
         <source>将删除全部用户及设置,确定恢复出厂设置吗？</source>
         <translation>Alle Benutzer und Einstellungen werden gelöscht. Werkseinstellungen wiederherstellen?</translation>
     </message>
+    <message>
+        <source>车间看板</source>
+        <translation>Werkstattansicht</translation>
+    </message>
 </context>
 <context>
     <name>ShareList</name>
@@ -988,6 +992,116 @@
     <message>
         <source>看板连接失败</source>
         <translation>Werkstattansicht: keine Verbindung zum Broker</translation>
+    </message>
+</context>
+<context>
+    <name>ShopView</name>
+    <message>
+        <source>车间看板</source>
+        <translation>Werkstattansicht</translation>
+    </message>
+    <message>
+        <source>CA证书</source>
+        <translation>CA-Zertifikat</translation>
+    </message>
+    <message>
+        <source>U盘上没有证书文件(.crt/.pem)</source>
+        <translation>Keine Zertifikatsdatei (.crt/.pem) auf dem USB-Stick</translation>
+    </message>
+    <message>
+        <source>证书已导入</source>
+        <translation>Zertifikat importiert</translation>
+    </message>
+    <message>
+        <source>证书导入失败</source>
+        <translation>Zertifikat nicht importiert</translation>
+    </message>
+    <message>
+        <source>发布到车间看板</source>
+        <translation>In der Werkstattansicht zeigen</translation>
+    </message>
+    <message>
+        <source>请先填写服务器地址</source>
+        <translation>Bitte zuerst die Serveradresse eingeben</translation>
+    </message>
+    <message>
+        <source>已连接</source>
+        <translation>Verbunden</translation>
+    </message>
+    <message>
+        <source>未连接</source>
+        <translation>Nicht verbunden</translation>
+    </message>
+    <message>
+        <source>服务器地址</source>
+        <translation>Serveradresse</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>用户名</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>压机名称</source>
+        <translation>Pressenname</translation>
+    </message>
+    <message>
+        <source>未设置</source>
+        <translation>Nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>TLS加密</source>
+        <translation>TLS-Verschlüsselung</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>已导入</source>
+        <translation>Importiert</translation>
+    </message>
+    <message>
+        <source>未导入</source>
+        <translation>Keines</translation>
+    </message>
+    <message>
+        <source>从U盘导入</source>
+        <translation>Vom USB-Stick</translation>
+    </message>
+</context>
+<context>
+    <name>ShopViewKeyboard</name>
+    <message>
+        <source>服务器地址</source>
+        <translation>Serveradresse</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>用户名</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>压机名称</source>
+        <translation>Pressenname</translation>
+    </message>
+    <message>
+        <source>端口应为1到65535之间的数字</source>
+        <translation>Der Port muss eine Zahl von 1 bis 65535 sein</translation>
     </message>
 </context>
 <context>

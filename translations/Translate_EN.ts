@@ -971,6 +971,10 @@
         <source>将删除全部用户及设置,确定恢复出厂设置吗？</source>
         <translation>All users and settings will be deleted. Restore the factory settings?</translation>
     </message>
+    <message>
+        <source>车间看板</source>
+        <translation>Shop view</translation>
+    </message>
 </context>
 <context>
     <name>ShareList</name>
@@ -988,6 +992,116 @@
     <message>
         <source>看板连接失败</source>
         <translation>Shop view: no connection to the broker</translation>
+    </message>
+</context>
+<context>
+    <name>ShopView</name>
+    <message>
+        <source>车间看板</source>
+        <translation>Shop view</translation>
+    </message>
+    <message>
+        <source>CA证书</source>
+        <translation>CA certificate</translation>
+    </message>
+    <message>
+        <source>U盘上没有证书文件(.crt/.pem)</source>
+        <translation>No certificate file (.crt/.pem) on the USB stick</translation>
+    </message>
+    <message>
+        <source>证书已导入</source>
+        <translation>Certificate imported</translation>
+    </message>
+    <message>
+        <source>证书导入失败</source>
+        <translation>Certificate import failed</translation>
+    </message>
+    <message>
+        <source>发布到车间看板</source>
+        <translation>Publish to the shop view</translation>
+    </message>
+    <message>
+        <source>请先填写服务器地址</source>
+        <translation>Enter the server address first</translation>
+    </message>
+    <message>
+        <source>已连接</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>未连接</source>
+        <translation>Not connected</translation>
+    </message>
+    <message>
+        <source>服务器地址</source>
+        <translation>Server address</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>用户名</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>压机名称</source>
+        <translation>Press name</translation>
+    </message>
+    <message>
+        <source>未设置</source>
+        <translation>Not set</translation>
+    </message>
+    <message>
+        <source>TLS加密</source>
+        <translation>TLS encryption</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>已导入</source>
+        <translation>Imported</translation>
+    </message>
+    <message>
+        <source>未导入</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>从U盘导入</source>
+        <translation>From USB stick</translation>
+    </message>
+</context>
+<context>
+    <name>ShopViewKeyboard</name>
+    <message>
+        <source>服务器地址</source>
+        <translation>Server address</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>用户名</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>压机名称</source>
+        <translation>Press name</translation>
+    </message>
+    <message>
+        <source>端口应为1到65535之间的数字</source>
+        <translation>The port must be a number from 1 to 65535</translation>
     </message>
 </context>
 <context>

@@ -971,6 +971,10 @@
         <source>将删除全部用户及设置,确定恢复出厂设置吗？</source>
         <translation>Se eliminarán todos los usuarios y ajustes. ¿Restablecer los valores de fábrica?</translation>
     </message>
+    <message>
+        <source>车间看板</source>
+        <translation>Vista de taller</translation>
+    </message>
 </context>
 <context>
     <name>ShareList</name>
@@ -988,6 +992,116 @@
     <message>
         <source>看板连接失败</source>
         <translation>Vista de taller: sin conexión con el bróker</translation>
+    </message>
+</context>
+<context>
+    <name>ShopView</name>
+    <message>
+        <source>车间看板</source>
+        <translation>Vista de taller</translation>
+    </message>
+    <message>
+        <source>CA证书</source>
+        <translation>Certificado CA</translation>
+    </message>
+    <message>
+        <source>U盘上没有证书文件(.crt/.pem)</source>
+        <translation>No hay ningún archivo de certificado (.crt/.pem) en la memoria USB</translation>
+    </message>
+    <message>
+        <source>证书已导入</source>
+        <translation>Certificado importado</translation>
+    </message>
+    <message>
+        <source>证书导入失败</source>
+        <translation>Error al importar el certificado</translation>
+    </message>
+    <message>
+        <source>发布到车间看板</source>
+        <translation>Publicar en la vista de taller</translation>
+    </message>
+    <message>
+        <source>请先填写服务器地址</source>
+        <translation>Introduzca primero la dirección del servidor</translation>
+    </message>
+    <message>
+        <source>已连接</source>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <source>未连接</source>
+        <translation>Sin conexión</translation>
+    </message>
+    <message>
+        <source>服务器地址</source>
+        <translation>Dirección del servidor</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>用户名</source>
+        <translation>Nombre de usuario</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>压机名称</source>
+        <translation>Nombre de la prensa</translation>
+    </message>
+    <message>
+        <source>未设置</source>
+        <translation>Sin definir</translation>
+    </message>
+    <message>
+        <source>TLS加密</source>
+        <translation>Cifrado TLS</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>已导入</source>
+        <translation>Importado</translation>
+    </message>
+    <message>
+        <source>未导入</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>从U盘导入</source>
+        <translation>Desde la memoria USB</translation>
+    </message>
+</context>
+<context>
+    <name>ShopViewKeyboard</name>
+    <message>
+        <source>服务器地址</source>
+        <translation>Dirección del servidor</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>用户名</source>
+        <translation>Nombre de usuario</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>压机名称</source>
+        <translation>Nombre de la prensa</translation>
+    </message>
+    <message>
+        <source>端口应为1到65535之间的数字</source>
+        <translation>El puerto debe ser un número del 1 al 65535</translation>
     </message>
 </context>
 <context>

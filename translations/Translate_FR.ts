@@ -971,6 +971,10 @@
         <source>将删除全部用户及设置,确定恢复出厂设置吗？</source>
         <translation>Tous les utilisateurs et réglages seront supprimés. Rétablir les réglages d'usine ?</translation>
     </message>
+    <message>
+        <source>车间看板</source>
+        <translation>Vue atelier</translation>
+    </message>
 </context>
 <context>
     <name>ShareList</name>
@@ -988,6 +992,116 @@
     <message>
         <source>看板连接失败</source>
         <translation>Vue atelier : pas de connexion au broker</translation>
+    </message>
+</context>
+<context>
+    <name>ShopView</name>
+    <message>
+        <source>车间看板</source>
+        <translation>Vue atelier</translation>
+    </message>
+    <message>
+        <source>CA证书</source>
+        <translation>Certificat CA</translation>
+    </message>
+    <message>
+        <source>U盘上没有证书文件(.crt/.pem)</source>
+        <translation>Aucun fichier de certificat (.crt/.pem) sur la clé USB</translation>
+    </message>
+    <message>
+        <source>证书已导入</source>
+        <translation>Certificat importé</translation>
+    </message>
+    <message>
+        <source>证书导入失败</source>
+        <translation>Échec de l'importation du certificat</translation>
+    </message>
+    <message>
+        <source>发布到车间看板</source>
+        <translation>Publier dans la vue atelier</translation>
+    </message>
+    <message>
+        <source>请先填写服务器地址</source>
+        <translation>Saisissez d'abord l'adresse du serveur</translation>
+    </message>
+    <message>
+        <source>已连接</source>
+        <translation>Connecté</translation>
+    </message>
+    <message>
+        <source>未连接</source>
+        <translation>Non connecté</translation>
+    </message>
+    <message>
+        <source>服务器地址</source>
+        <translation>Adresse du serveur</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>用户名</source>
+        <translation>Nom d'utilisateur</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>压机名称</source>
+        <translation>Nom de la presse</translation>
+    </message>
+    <message>
+        <source>未设置</source>
+        <translation>Non défini</translation>
+    </message>
+    <message>
+        <source>TLS加密</source>
+        <translation>Chiffrement TLS</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>已导入</source>
+        <translation>Importé</translation>
+    </message>
+    <message>
+        <source>未导入</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>从U盘导入</source>
+        <translation>Depuis la clé USB</translation>
+    </message>
+</context>
+<context>
+    <name>ShopViewKeyboard</name>
+    <message>
+        <source>服务器地址</source>
+        <translation>Adresse du serveur</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>用户名</source>
+        <translation>Nom d'utilisateur</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>压机名称</source>
+        <translation>Nom de la presse</translation>
+    </message>
+    <message>
+        <source>端口应为1到65535之间的数字</source>
+        <translation>Le port doit être un nombre de 1 à 65535</translation>
     </message>
 </context>
 <context>

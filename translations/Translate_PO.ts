@@ -971,6 +971,10 @@
         <source>将删除全部用户及设置,确定恢复出厂设置吗？</source>
         <translation>Wszyscy użytkownicy i ustawienia zostaną usunięci. Przywrócić ustawienia fabryczne?</translation>
     </message>
+    <message>
+        <source>车间看板</source>
+        <translation>Widok hali</translation>
+    </message>
 </context>
 <context>
     <name>ShareList</name>
@@ -988,6 +992,116 @@
     <message>
         <source>看板连接失败</source>
         <translation>Widok hali: brak połączenia z brokerem</translation>
+    </message>
+</context>
+<context>
+    <name>ShopView</name>
+    <message>
+        <source>车间看板</source>
+        <translation>Widok hali</translation>
+    </message>
+    <message>
+        <source>CA证书</source>
+        <translation>Certyfikat CA</translation>
+    </message>
+    <message>
+        <source>U盘上没有证书文件(.crt/.pem)</source>
+        <translation>Brak pliku certyfikatu (.crt/.pem) w pamięci USB</translation>
+    </message>
+    <message>
+        <source>证书已导入</source>
+        <translation>Certyfikat zaimportowany</translation>
+    </message>
+    <message>
+        <source>证书导入失败</source>
+        <translation>Import certyfikatu nie powiódł się</translation>
+    </message>
+    <message>
+        <source>发布到车间看板</source>
+        <translation>Publikuj w widoku hali</translation>
+    </message>
+    <message>
+        <source>请先填写服务器地址</source>
+        <translation>Najpierw wpisz adres serwera</translation>
+    </message>
+    <message>
+        <source>已连接</source>
+        <translation>Połączono</translation>
+    </message>
+    <message>
+        <source>未连接</source>
+        <translation>Brak połączenia</translation>
+    </message>
+    <message>
+        <source>服务器地址</source>
+        <translation>Adres serwera</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>用户名</source>
+        <translation>Nazwa użytkownika</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Hasło</translation>
+    </message>
+    <message>
+        <source>压机名称</source>
+        <translation>Nazwa prasy</translation>
+    </message>
+    <message>
+        <source>未设置</source>
+        <translation>Nie ustawiono</translation>
+    </message>
+    <message>
+        <source>TLS加密</source>
+        <translation>Szyfrowanie TLS</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>Wyczyść</translation>
+    </message>
+    <message>
+        <source>已导入</source>
+        <translation>Zaimportowano</translation>
+    </message>
+    <message>
+        <source>未导入</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>从U盘导入</source>
+        <translation>Z pamięci USB</translation>
+    </message>
+</context>
+<context>
+    <name>ShopViewKeyboard</name>
+    <message>
+        <source>服务器地址</source>
+        <translation>Adres serwera</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>用户名</source>
+        <translation>Nazwa użytkownika</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Hasło</translation>
+    </message>
+    <message>
+        <source>压机名称</source>
+        <translation>Nazwa prasy</translation>
+    </message>
+    <message>
+        <source>端口应为1到65535之间的数字</source>
+        <translation>Port musi być liczbą od 1 do 65535</translation>
     </message>
 </context>
 <context>

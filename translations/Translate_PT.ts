@@ -971,6 +971,10 @@
         <source>将删除全部用户及设置,确定恢复出厂设置吗？</source>
         <translation>Todos os utilizadores e definições serão eliminados. Repor as definições de fábrica?</translation>
     </message>
+    <message>
+        <source>车间看板</source>
+        <translation>Vista da oficina</translation>
+    </message>
 </context>
 <context>
     <name>ShareList</name>
@@ -988,6 +992,116 @@
     <message>
         <source>看板连接失败</source>
         <translation>Vista da oficina: sem ligação ao broker</translation>
+    </message>
+</context>
+<context>
+    <name>ShopView</name>
+    <message>
+        <source>车间看板</source>
+        <translation>Vista da oficina</translation>
+    </message>
+    <message>
+        <source>CA证书</source>
+        <translation>Certificado CA</translation>
+    </message>
+    <message>
+        <source>U盘上没有证书文件(.crt/.pem)</source>
+        <translation>Nenhum ficheiro de certificado (.crt/.pem) na pen USB</translation>
+    </message>
+    <message>
+        <source>证书已导入</source>
+        <translation>Certificado importado</translation>
+    </message>
+    <message>
+        <source>证书导入失败</source>
+        <translation>Falha ao importar o certificado</translation>
+    </message>
+    <message>
+        <source>发布到车间看板</source>
+        <translation>Publicar na vista da oficina</translation>
+    </message>
+    <message>
+        <source>请先填写服务器地址</source>
+        <translation>Introduza primeiro o endereço do servidor</translation>
+    </message>
+    <message>
+        <source>已连接</source>
+        <translation>Ligado</translation>
+    </message>
+    <message>
+        <source>未连接</source>
+        <translation>Sem ligação</translation>
+    </message>
+    <message>
+        <source>服务器地址</source>
+        <translation>Endereço do servidor</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>用户名</source>
+        <translation>Nome de utilizador</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Palavra-passe</translation>
+    </message>
+    <message>
+        <source>压机名称</source>
+        <translation>Nome da prensa</translation>
+    </message>
+    <message>
+        <source>未设置</source>
+        <translation>Não definida</translation>
+    </message>
+    <message>
+        <source>TLS加密</source>
+        <translation>Encriptação TLS</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>已导入</source>
+        <translation>Importado</translation>
+    </message>
+    <message>
+        <source>未导入</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>从U盘导入</source>
+        <translation>Da pen USB</translation>
+    </message>
+</context>
+<context>
+    <name>ShopViewKeyboard</name>
+    <message>
+        <source>服务器地址</source>
+        <translation>Endereço do servidor</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>用户名</source>
+        <translation>Nome de utilizador</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Palavra-passe</translation>
+    </message>
+    <message>
+        <source>压机名称</source>
+        <translation>Nome da prensa</translation>
+    </message>
+    <message>
+        <source>端口应为1到65535之间的数字</source>
+        <translation>A porta deve ser um número de 1 a 65535</translation>
     </message>
 </context>
 <context>

@@ -252,7 +252,7 @@ void TestApplicationMenu::settingsRowsOpenTheirPages()
 {
     const QStringList pages = {"language.qml",      "CtrlTemperature.qml", "CtrlBackground.qml",
                                "brightSetting.qml", "volumeSetting.qml",   "beepsetting.qml",
-                               "showsetting.qml"};
+                               "showsetting.qml",   "ShopView.qml"};
     QVERIFY(openMenu());
     QVERIFY(panel->click("menuTile4"));
     QTRY_VERIFY(panel->exists("settingPage"));
@@ -288,14 +288,14 @@ void TestApplicationMenu::factoryResetLeavesOnlyGuest()
     panel->showPage("qrc:/VevOdara_new/Design/Application/Setting/Setting.qml");
 
     // Cancelled: everything stays.
-    QVERIFY(tapSettingRow(7));
+    QVERIFY(tapSettingRow(8));
     QTRY_VERIFY(panel->exists("showMessageBoxQuestion"));
     QCOMPARE(messageShown(), QString("将删除全部用户及设置,确定恢复出厂设置吗？"));
     QVERIFY(panel->click("boxCancel"));
     QTRY_VERIFY(!panel->exists("showMessageBoxQuestion"));
     QVERIFY(QDir(library + "Alice").exists());
 
-    QVERIFY(tapSettingRow(7));
+    QVERIFY(tapSettingRow(8));
     QTRY_VERIFY(panel->exists("showMessageBoxQuestion"));
     QVERIFY(panel->click("boxConfirm"));
     QTRY_VERIFY(panel->exists("showMessageBox"));

@@ -68,8 +68,10 @@ Item {
                     Image {
                         visible: key === "#del" || key === "#ok"
                         anchors.fill: parent
-                        anchors.topMargin: 20 * root.s
-                        anchors.bottomMargin: 20 * root.s
+                        // On a shorter key (a page that adds a row of its own) the icon keeps
+                        // some height.
+                        anchors.topMargin: Math.min(20 * root.s, parent.height * 0.3)
+                        anchors.bottomMargin: Math.min(20 * root.s, parent.height * 0.3)
                         anchors.leftMargin: 15 * root.s
                         anchors.rightMargin: 15 * root.s
                         fillMode: Image.PreserveAspectFit

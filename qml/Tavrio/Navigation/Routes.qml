@@ -57,6 +57,8 @@ QtObject {
     readonly property string productDate: application + "Setting/productdate.qml"
     readonly property string question: application + "Setting/question.qml"
     readonly property string machineTime: application + "Setting/machinetime.qml"
+    readonly property string shopView: application + "Setting/ShopView.qml"
+    readonly property string shopViewKeyboard: application + "Setting/ShopViewKeyboard.qml"
 
     // The folder of the screens' pictures.
     readonly property string images: "qrc:/VevOdara_new/Image/"

@@ -11,7 +11,7 @@ ListFrame {
     backUrl: Routes.applicationFrame
 
     // [caption, page]; the last row has no page of its own.
-    readonly property var rows: [[qsTr("语言设置"), Routes.language], [qsTr("机器参数"), Routes.machineParameters], [qsTr("壁纸"), Routes.wallpaper], [qsTr("屏幕亮度"), Routes.brightness], [qsTr("音量设置"), Routes.volume], [qsTr("蜂鸣设置"), Routes.beep], [qsTr("温湿度显示设置"), Routes.display], [qsTr("恢复出厂设置"), ""]]
+    readonly property var rows: [[qsTr("语言设置"), Routes.language], [qsTr("机器参数"), Routes.machineParameters], [qsTr("壁纸"), Routes.wallpaper], [qsTr("屏幕亮度"), Routes.brightness], [qsTr("音量设置"), Routes.volume], [qsTr("蜂鸣设置"), Routes.beep], [qsTr("温湿度显示设置"), Routes.display], [qsTr("车间看板"), Routes.shopView], [qsTr("恢复出厂设置"), ""]]
 
     function ask_factory_reset() {
         cpp_para.set_para("m_strMessageTitle", qsTr("恢复出厂设置"));
