@@ -41,7 +41,8 @@ int MessageBoxes::exec_modal_box(BoxKind kind, const QString &title, const QStri
     if (g_answerer)
         return g_answerer(request) == 1 ? 1 : 0;
     if (!g_drawn || !g_drawn()) {
-        qCWarning(lcFramework).noquote() << "box with nobody to answer it, taken as rejected:" << title;
+        qCWarning(lcFramework).noquote()
+            << "box with nobody to answer it, taken as rejected:" << title;
         return 0;
     }
     Pending pending;
