@@ -153,3 +153,16 @@ bool HeadlessBrowser::screenshot(const QString &pngFile)
     QFile file(pngFile);
     return !data.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
 }
+
+bool HeadlessBrowser::setViewport(int width, int height)
+{
+    // Both answer with an empty result: only an error tells.
+    m_error.clear();
+    if (width == 0)
+        call("Emulation.clearDeviceMetricsOverride", {}, true, 10000);
+    else
+        call("Emulation.setDeviceMetricsOverride",
+             {{"width", width}, {"height", height}, {"deviceScaleFactor", 1}, {"mobile", true}},
+             true, 10000);
+    return m_error.isEmpty();
+}

@@ -31,6 +31,8 @@ public:
     bool waitFor(const QString &expression, const std::function<bool(const QJsonValue &)> &done,
                  int ms);
     bool screenshot(const QString &pngFile);
+    // The open page's viewport as a device of that size would have it (0, 0: the window's own).
+    bool setViewport(int width, int height);
     QString error() const { return m_error; }
 
 private:

@@ -18,6 +18,7 @@ private slots:
     void brokerTextIsShownAsText();
     void unreadablePayloadsChangeNothing();
     void viewerWithoutPasswordIsAskedForOne();
+    void phoneShowsOneColumn();
 
 private:
     bool publish(const QString &topic, const QByteArray &payload, bool retain = true);
@@ -186,6 +187,26 @@ void TestShopViewPage::viewerWithoutPasswordIsAskedForOne()
     QVERIFY(m_browser.waitFor(
         kTiles, [](const QJsonValue &v) { return v.toObject().contains("P1"); }, 20000));
     QVERIFY(m_browser.evaluate("document.getElementById('login').hidden").toBool());
+}
+
+void TestShopViewPage::phoneShowsOneColumn()
+{
+    for (const char *press : {"P1", "P2", "EVIL"})
+        QVERIFY(publish(QString("tavrio/%1/state").arg(press), stateJson(press, "idle", 1)));
+    QVERIFY(m_browser.open(m_broker.pageUrl()));
+    QVERIFY(m_browser.waitFor(
+        "document.querySelectorAll('#tiles .tile').length",
+        [](const QJsonValue &v) { return v.toInt() == 3; }, 20000));
+    // The tiles' left edges: side by side on the wall screen, one above the other on a phone.
+    const char *lefts = "new Set([...document.querySelectorAll('#tiles .tile')]"
+                        ".map(t => Math.round(t.getBoundingClientRect().left))).size";
+    QCOMPARE(m_browser.evaluate(lefts).toInt(), 3);
+    QVERIFY2(m_browser.setViewport(390, 844), qPrintable(m_browser.error()));
+    QVERIFY(m_browser.waitFor(
+        lefts, [](const QJsonValue &v) { return v.toInt() == 1; }, 10000));
+    // Nothing sticks out sideways.
+    QVERIFY(m_browser.evaluate("document.documentElement.scrollWidth <= 390").toBool());
+    QVERIFY(m_browser.setViewport(0, 0));
 }
 
 QTEST_GUILESS_MAIN(TestShopViewPage)
