@@ -18,7 +18,6 @@
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
-#include <QQuickWindow>
 #include <QThread>
 
 namespace {
@@ -74,7 +73,7 @@ void ACppMain::init_all()
 void ACppMain::create_all_obj()
 {
     QThread *main = QThread::currentThread();
-    m_tavrio = regist_module<Tavrio>(main, QStringLiteral("default"));
+    regist_module<Tavrio>(main, QStringLiteral("default"));
     regist_module<ParamMge>(main, QStringLiteral("default"));
     regist_module<VevOdaraMotion>(main, QStringLiteral("default"));
 }
@@ -94,12 +93,6 @@ void ACppMain::_init_window()
     context->setContextProperty(QStringLiteral("cpp_shop"), m_shop);
     // The import path of the component library was set at construction, for the early read.
     _engine->load(windowUrl());
-    // The window's frames tell the update's health report that the screens are up.
-    for (QObject *root : _engine->rootObjects()) {
-        if (auto *window = qobject_cast<QQuickWindow *>(root))
-            connect(window, &QQuickWindow::frameSwapped, &m_tavrio->health(),
-                    &HealthReport::frameShown, Qt::UniqueConnection);
-    }
     // The window holds what it needs of the read documents.
     delete _engine->findChild<QQmlComponent *>(QLatin1String(kWindowPrefetch),
                                                Qt::FindDirectChildrenOnly);

@@ -6,7 +6,6 @@
 
 #include <functional>
 
-class Tavrio;
 class ShopService;
 
 // The application object: registers the panel's modules, opens the window and restarts the
@@ -32,6 +31,5 @@ public:
     static void set_process_starter(ProcessStarter starter);
 
 private:
-    Tavrio *m_tavrio = nullptr;
     ShopService *m_shop = nullptr; // made with the window, after the modules
 };

@@ -166,19 +166,41 @@ void BaseModule::wlog(const QString &text) const
     PrintLog::write(*m_logCategory, PrintLog::Level::W, logText(text));
 }
 
-int BaseModule::show_info_mesgbox(const QString &title, const QString &info)
+namespace {
+MessageBoxes::BoxRequest framedBox(MessageBoxes::BoxKind kind, const QString &title,
+                                   const QString &info)
 {
-    return MessageBoxes::get_instance()->exec_modal_box(MessageBoxes::InfoBox, title, info);
+    MessageBoxes::BoxRequest request;
+    request.kind = kind;
+    request.title = title;
+    request.info = info;
+    request.titled = true;
+    return request;
+}
+} // namespace
+
+void BaseModule::show_info_mesgbox(const QString &title, const QString &info)
+{
+    MessageBoxes::get_instance()->raise(framedBox(MessageBoxes::InfoBox, title, info));
 }
 
-int BaseModule::show_warning_mesgbox(const QString &title, const QString &info)
+void BaseModule::show_warning_mesgbox(const QString &title, const QString &info)
 {
-    return MessageBoxes::get_instance()->exec_modal_box(MessageBoxes::WarningBox, title, info);
+    MessageBoxes::get_instance()->raise(framedBox(MessageBoxes::WarningBox, title, info));
 }
 
-int BaseModule::show_question_mesgbox(const QString &title, const QString &info,
-                                      const QString &agree, const QString &reject)
+void BaseModule::show_question_mesgbox(const QString &title, const QString &info,
+                                       const QString &agree, const QString &reject,
+                                       std::function<void(int)> onAnswer)
 {
-    return MessageBoxes::get_instance()->exec_modal_box(MessageBoxes::QuestionBox, title, info,
-                                                        agree, reject);
+    MessageBoxes::BoxRequest request = framedBox(MessageBoxes::QuestionBox, title, info);
+    request.agree = agree;
+    request.reject = reject;
+    MessageBoxes::get_instance()->raise(
+        request,
+        [onAnswer](bool agreed) {
+            if (onAnswer)
+                onAnswer(agreed ? 1 : 0);
+        },
+        this);
 }

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class GlobalPara;
 class QLoggingCategory;
 class QmlSignal;
@@ -65,11 +67,13 @@ public:
     // own), so that QT_LOGGING_RULES can select them.
     void setLogCategory(const QLoggingCategory &category) { m_logCategory = &category; }
 
-    // Modal boxes: they return once answered. show_question_mesgbox returns 1 for agree.
-    int show_info_mesgbox(const QString &title, const QString &info);
-    int show_warning_mesgbox(const QString &title, const QString &info);
-    int show_question_mesgbox(const QString &title, const QString &info, const QString &agree,
-                              const QString &reject);
+    // The framework's boxes, with their title and answer texts, through the box service
+    // (MessageBoxes). They return at once; a question's answer (1 for agree, 0 otherwise) comes
+    // to onAnswer later, and not at all once the module is gone.
+    void show_info_mesgbox(const QString &title, const QString &info);
+    void show_warning_mesgbox(const QString &title, const QString &info);
+    void show_question_mesgbox(const QString &title, const QString &info, const QString &agree,
+                               const QString &reject, std::function<void(int)> onAnswer);
 
     GlobalPara *m_para;
     QmlSignal *m_trans;

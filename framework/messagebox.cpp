@@ -1,39 +1,31 @@
 #include "messagebox.h"
 
-#include "baseparameter.h"
-#include "qmlsignal.h"
-
-namespace {
-void write(const QString &name, const QString &value)
-{
-    GlobalPara::get_instance()->set_table_para(QStringLiteral("General"), name, value);
-}
-
-void writeTitle(const QString &title)
-{
-    if (!title.isNull())
-        write(QStringLiteral("m_strMessageTitle"), title);
-}
-} // namespace
+#include "basemodule.h"
+#include "messageboxes.h"
 
 namespace MessageBox {
 
 void showInfo(const QString &info, const QString &title)
 {
-    writeTitle(title);
-    write(QStringLiteral("m_strMessageInfo"), info);
-    write(QStringLiteral("m_strMessageCmd"), QString());
-    emit QmlSignal::get_instance()->qml_test(QString());
+    MessageBoxes::BoxRequest request;
+    request.title = title;
+    request.info = info;
+    MessageBoxes::get_instance()->raise(request);
 }
 
 void askQuestion(const QString &info, const QString &cmd, const QString &cmdTo,
                  const QString &title)
 {
-    writeTitle(title);
-    write(QStringLiteral("m_strMessageInfo"), info);
-    write(QStringLiteral("m_strMessageCmd"), cmd);
-    write(QStringLiteral("m_strMessageCmdTo"), cmdTo);
-    emit QmlSignal::get_instance()->qml_test(QStringLiteral("?"));
+    MessageBoxes::BoxRequest request;
+    request.kind = MessageBoxes::QuestionBox;
+    request.title = title;
+    request.info = info;
+    request.cmd = cmd;
+    request.cmdTo = cmdTo;
+    MessageBoxes::get_instance()->raise(request, [cmd, cmdTo](bool agreed) {
+        if (agreed && !cmd.isEmpty())
+            BaseModule::deliver(cmdTo, cmd);
+    });
 }
 
 } // namespace MessageBox

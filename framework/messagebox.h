@@ -2,10 +2,9 @@
 
 #include <QString>
 
-// Opens the screens' message box from C++. The box reads its texts from the global parameters
-// (m_strMessageTitle, m_strMessageInfo, m_strMessageCmd, m_strMessageCmdTo) when qml_test is
-// emitted, so the parameters are always written first and the signal last, and every writer does
-// it the same way.
+// The screens' message boxes as modules raise them, through the one box service
+// (MessageBoxes): the message alone, one confirm button, or a question whose confirmation sends
+// a command string to a module.
 namespace MessageBox {
 
 // A box with one OK button that runs nothing. A null title leaves the one in force (the screens

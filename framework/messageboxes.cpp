@@ -1,31 +1,30 @@
 #include "messageboxes.h"
 
+#include "baseparameter.h"
 #include "printlog.h"
 
-#include <QEventLoop>
+#include <QCoreApplication>
+#include <QTimer>
 
 namespace {
-MessageBoxes::Answerer g_answerer;
-std::function<bool()> g_drawn;
+void writeParameter(const QString &name, const QString &value)
+{
+    GlobalPara::get_instance()->set_table_para(QStringLiteral("General"), name, value);
+}
+
+// The parameters the screens' boxes read when they are built; the title only when the request
+// names one, the receiver only for a question (an information box leaves the last one alone).
+void writeParameters(const MessageBoxes::BoxRequest &request)
+{
+    if (!request.title.isNull())
+        writeParameter(QStringLiteral("m_strMessageTitle"), request.title);
+    writeParameter(QStringLiteral("m_strMessageInfo"), request.info);
+    const bool question = request.kind == MessageBoxes::QuestionBox;
+    writeParameter(QStringLiteral("m_strMessageCmd"), question ? request.cmd : QString());
+    if (question)
+        writeParameter(QStringLiteral("m_strMessageCmdTo"), request.cmdTo);
+}
 } // namespace
-
-struct MessageBoxes::Pending
-{
-    BoxRequest request;
-    int result = 0;
-    bool answered = false;
-    QEventLoop loop;
-};
-
-void MessageBoxes::set_modal_box_answerer(Answerer answerer)
-{
-    g_answerer = std::move(answerer);
-}
-
-void MessageBoxes::set_drawn_check(std::function<bool()> drawn)
-{
-    g_drawn = std::move(drawn);
-}
 
 MessageBoxes *MessageBoxes::get_instance()
 {
@@ -33,49 +32,42 @@ MessageBoxes *MessageBoxes::get_instance()
     return instance;
 }
 
-int MessageBoxes::exec_modal_box(BoxKind kind, const QString &title, const QString &info,
-                                 const QString &agree, const QString &reject)
+MessageBoxes::Presenter MessageBoxes::set_presenter(Presenter presenter)
 {
-    const BoxRequest request{kind, title, info, agree, reject};
-    qCInfo(lcFramework).noquote() << "box:" << title << "|" << info;
-    if (g_answerer)
-        return g_answerer(request) == 1 ? 1 : 0;
-    if (!g_drawn || !g_drawn()) {
-        qCWarning(lcFramework).noquote()
-            << "box with nobody to answer it, taken as rejected:" << title;
-        return 0;
-    }
+    Presenter before = std::move(m_presenter);
+    m_presenter = std::move(presenter);
+    return before;
+}
+
+int MessageBoxes::raise(const BoxRequest &request, Answered answered, QObject *context)
+{
+    const int id = m_next++;
+    qCInfo(lcFramework).noquote() << "box:" << request.title << "|" << request.info;
+    writeParameters(request);
     Pending pending;
     pending.request = request;
-    m_boxes.append(&pending);
-    emit modal_box_changed();
-    if (!pending.answered)
-        pending.loop.exec();
-    m_boxes.removeOne(&pending);
-    emit modal_box_changed();
-    return pending.result;
+    pending.answered = std::move(answered);
+    pending.hasContext = context != nullptr;
+    pending.context = context;
+    m_boxes.insert(id, pending);
+    if (m_presenter) {
+        m_presenter(id, request);
+    } else {
+        qCWarning(lcFramework).noquote()
+            << "box with nobody to answer it, taken as rejected:" << request.title << request.info;
+        // Later, as any answer: the caller has finished raising when it hears.
+        QTimer::singleShot(0, this, [this, id] { answer(id, false); });
+    }
+    return id;
 }
 
-QVariantMap MessageBoxes::modal_box() const
+void MessageBoxes::answer(int id, bool agreed)
 {
-    if (m_boxes.isEmpty())
-        return {};
-    const BoxRequest &r = m_boxes.last()->request;
-    return {{QStringLiteral("kind"), int(r.kind)},
-            {QStringLiteral("title"), r.title},
-            {QStringLiteral("info"), r.info},
-            {QStringLiteral("agree"), r.agree},
-            {QStringLiteral("reject"), r.reject}};
-}
-
-void MessageBoxes::answer_modal_box(int result)
-{
-    if (m_boxes.isEmpty())
+    if (!m_boxes.contains(id))
         return;
-    Pending *top = m_boxes.last();
-    if (top->answered)
+    const Pending pending = m_boxes.take(id);
+    if (pending.hasContext && !pending.context)
         return;
-    top->answered = true;
-    top->result = result == 1 ? 1 : 0;
-    top->loop.quit();
+    if (pending.answered)
+        pending.answered(agreed);
 }

@@ -1,21 +1,23 @@
 #pragma once
 
-#include <QList>
+#include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QString>
-#include <QVariantMap>
 
 #include <functional>
 
-// The host of the modules' modal boxes. The core owns it so that a module can ask the operator
-// without knowing the screens: the screens draw the box on top (property "modal_box") and hand
-// the operator's answer back with answer_modal_box. Without anyone drawing the boxes and without
-// an answerer nobody could answer, so the box is logged and rejected at once instead of hanging
-// the panel.
+// The one way to ask or tell the operator something, for modules and screens alike. Raising a
+// box returns at once; the answer comes back later through the callback, exactly once. Nothing
+// waits for the operator: no nested event loop, no blocked caller.
+//
+// Every box writes the message parameters (m_strMessageTitle, m_strMessageInfo, m_strMessageCmd,
+// m_strMessageCmdTo) before it is shown, so they always hold the last box raised. Who draws the
+// boxes is a presenter: the screens' bridge on the panel, a recorder in tests. With none, a box
+// is logged and taken as rejected, so nothing waits for an answer that cannot come.
 class MessageBoxes : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QVariantMap modal_box READ modal_box NOTIFY modal_box_changed)
 public:
     enum BoxKind
     {
@@ -27,32 +29,47 @@ public:
 
     struct BoxRequest
     {
-        BoxKind kind;
+        BoxKind kind = InfoBox;
+        // A null title leaves the one in the parameters (the screens clear it).
         QString title;
         QString info;
+        // The answer buttons' texts; empty for the screens' own.
         QString agree;
         QString reject;
+        // The framework's boxes show their title and their own answer texts; the screens' message
+        // boxes show the message alone.
+        bool titled = false;
+        // A question's command string, sent to the module cmdTo when the operator agrees.
+        QString cmd;
+        QString cmdTo;
     };
-    // Tests answer boxes with this (1 agrees, anything else rejects); nullptr removes it.
-    using Answerer = std::function<int(const BoxRequest &)>;
-    static void set_modal_box_answerer(Answerer answerer);
+    using Answered = std::function<void(bool agreed)>;
 
     static MessageBoxes *get_instance();
-    // Whether anyone draws the boxes now (the screens' bridge tells); nobody when unset.
-    static void set_drawn_check(std::function<bool()> drawn);
 
-    // Shows a box and returns once it is answered: 1 when agreed, 0 otherwise.
-    int exec_modal_box(BoxKind kind, const QString &title, const QString &info,
-                       const QString &agree = QString(), const QString &reject = QString());
-    QVariantMap modal_box() const;
-    // The screen's answer to the box on top.
-    Q_INVOKABLE void answer_modal_box(int result);
+    // Raises a box and returns its number at once. answered runs later with the operator's
+    // answer; not at all when context is given and gone by then.
+    int raise(const BoxRequest &request, Answered answered = {}, QObject *context = nullptr);
+    // The answer to box id; an unknown or already answered box is ignored.
+    void answer(int id, bool agreed);
+    bool pending(int id) const { return m_boxes.contains(id); }
 
-signals:
-    void modal_box_changed();
+    // Draws box id for the operator; the answer comes back through answer(id, agreed).
+    using Presenter = std::function<void(int id, const BoxRequest &request)>;
+    // The presenter that draws the boxes from now on (none: boxes are rejected); returns the
+    // one before. Boxes already raised stay with the presenter they were given to.
+    Presenter set_presenter(Presenter presenter);
 
 private:
     using QObject::QObject;
-    struct Pending;
-    QList<Pending *> m_boxes;
+    struct Pending
+    {
+        BoxRequest request;
+        Answered answered;
+        bool hasContext = false;
+        QPointer<QObject> context;
+    };
+    QHash<int, Pending> m_boxes;
+    int m_next = 1;
+    Presenter m_presenter;
 };

@@ -292,12 +292,17 @@ void OtherMachineMaterials::glueVision_new_texture(const QString &name)
         return;
     const QString folder = m_ctx.techPath + kGluePack + '/' + name;
     const int flag = layerFlag();
-    if (QFileInfo(folder).isDir() &&
-        m_ctx.module.show_question_mesgbox(tr("新建材质"),
-                                           tr("材质【(%1)】已存在，<br>是否修改参数？").arg(name),
-                                           tr("确认"), tr("取消")) != 1)
+    if (!QFileInfo(folder).isDir()) {
+        AddNewMaterial_Glue(folder, name, flag);
         return;
-    AddNewMaterial_Glue(folder, name, flag);
+    }
+    // Lives as long as the module that asks, which drops the answer when it is gone.
+    m_ctx.module.show_question_mesgbox(
+        tr("新建材质"), tr("材质【(%1)】已存在，<br>是否修改参数？").arg(name), tr("确认"),
+        tr("取消"), [this, folder, name, flag](int answer) {
+            if (answer == 1)
+                AddNewMaterial_Glue(folder, name, flag);
+        });
 }
 
 void OtherMachineMaterials::modify_texture(const QString &name)

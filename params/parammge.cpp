@@ -401,11 +401,14 @@ int ParamMge::delete_user(QString strUserName)
         wlog(QStringLiteral("refused to delete user \"%1\"").arg(strUserName));
         return 0;
     }
-    const int answer = show_question_mesgbox(tr("删除用户"), tr("请您确认是否删除该用户？"),
-                                             tr("确认"), tr("取消"));
-    if (answer == 1)
-        delete_file(m_library->userFolder(strUserName));
-    return answer;
+    // The operator answers later; the folder is named now, as the user was when asked.
+    const QString folder = m_library->userFolder(strUserName);
+    show_question_mesgbox(tr("删除用户"), tr("请您确认是否删除该用户？"), tr("确认"), tr("取消"),
+                          [this, folder](int answer) {
+                              if (answer == 1)
+                                  delete_file(folder);
+                          });
+    return 0;
 }
 
 bool ParamMge::modify_user(QString strUserName, QString strNewUserName)
@@ -428,11 +431,12 @@ int ParamMge::delete_selfmaterial(QString materialfilepath, int showquestion)
     qCDebug(lcParamMge) << "delete_selfmaterial_path:" << materialfilepath;
     if (showquestion == 0)
         return delete_file(materialfilepath) ? 1 : 0;
-    const int answer = show_question_mesgbox(tr("删除材质"), tr("请您确认是否删除该材质？"),
-                                             tr("确认"), tr("取消"));
-    if (answer == 1)
-        delete_file(materialfilepath);
-    return answer;
+    show_question_mesgbox(tr("删除材质"), tr("请您确认是否删除该材质？"), tr("确认"), tr("取消"),
+                          [this, materialfilepath](int answer) {
+                              if (answer == 1)
+                                  delete_file(materialfilepath);
+                          });
+    return 0;
 }
 
 bool ParamMge::modify_selfmaterial(QString sFileNamePath, QString sNewFileNamePath)
@@ -630,8 +634,10 @@ int ParamMge::change_language(int nIndex)
 {
     Q_UNUSED(nIndex)
     Board::instance().setBeeper(false);
-    return show_question_mesgbox(tr("切换语言"), tr("请确认是否切换语言？"), tr("确认"),
-                                 tr("取消"));
+    // Only the question: the language page changes the language through the screen command.
+    show_question_mesgbox(tr("切换语言"), tr("请确认是否切换语言？"), tr("确认"), tr("取消"),
+                          nullptr);
+    return 0;
 }
 
 void ParamMge::show_soft_version()

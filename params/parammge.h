@@ -44,7 +44,8 @@ public:
     Q_INVOKABLE QVariantList get_curTextureValue();
     Q_INVOKABLE QVariant get_curTextureIndex();
 
-    // Users and self-materials.
+    // Users and self-materials. delete_user and delete_selfmaterial (with the question) ask the
+    // operator and return 0 at once; the deletion follows a confirmation.
     Q_INVOKABLE void add_new_user(QString strUserName, QString strPassword);
     Q_INVOKABLE int delete_user(QString strUserName);
     Q_INVOKABLE bool modify_user(QString strUserName, QString strNewUserName);
@@ -85,7 +86,8 @@ public:
     Q_INVOKABLE bool delete_file(QString strPath);
     bool _clearDir(const QString &path);
 
-    // Language, version, network name.
+    // Language, version, network name. change_language only asks (returns 0 at once); the
+    // language page changes the language through the screen command.
     Q_INVOKABLE int change_language(int nIndex);
     Q_INVOKABLE void show_soft_version();
     Q_INVOKABLE QString get_ssid();

@@ -13,10 +13,12 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QMetaObject>
 #include <QProcess>
 #include <QTime>
 #include <QTimer>
+#include <QWindow>
 
 #include <memory>
 
@@ -206,6 +208,13 @@ void Tavrio::init()
 
 void Tavrio::afterStart()
 {
+    // The window's frames, by the signal's name: the module knows windows, not the scene graph
+    // that draws them, so the back end links no Qt Quick.
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        if (window->metaObject()->indexOfSignal("frameSwapped()") >= 0)
+            connect(window, SIGNAL(frameSwapped()), &m_health, SLOT(frameShown()),
+                    Qt::UniqueConnection);
+    }
     const UpdateReport::Verdict verdict = UpdateReport::takeVerdict();
     const QString text = verdictText(verdict);
     if (!text.isEmpty())

@@ -75,8 +75,8 @@ private:
     // Off the panel: the update program checks the stick's bundle for real and journals what it
     // would install; its verdict is shown at the next start, as on the panel.
     void startSimulatedUpdate();
-    // Once the event loop runs and the window is up: the last update's verdict. (The window's
-    // first frame reaches the health report from the application, which owns the window.)
+    // Once the event loop runs and the window is up: the first frame for the health report, and
+    // the last update's verdict.
     void afterStart();
     // The copies and syncs of a language pack take seconds on a slow stick: they run on a
     // thread of their own, and the outcome is reported on the event thread.

@@ -27,8 +27,13 @@ class HealthReport : public QObject
 public:
     explicit HealthReport(QObject *parent = nullptr) : QObject(parent) {}
 
-    void frameShown();
     void controllerAnswered();
+
+public slots:
+    // A frame of the window was drawn (connected by name: see Tavrio::afterStart).
+    void frameShown();
+
+public:
     bool reported() const { return m_reported; }
 
 private:

@@ -5,17 +5,18 @@
 #include "inifile.h"
 #include "messageboxes.h"
 #include "paths.h"
+#include "printlog.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 #include <QUrl>
 
 QmlTool::QmlTool()
 {
-    connect(MessageBoxes::get_instance(), &MessageBoxes::modal_box_changed, this,
-            &QmlTool::modal_box_changed);
-    MessageBoxes::set_drawn_check([this] { return receivers(SIGNAL(modal_box_changed())) > 0; });
+    MessageBoxes::get_instance()->set_presenter(
+        [this](int id, const MessageBoxes::BoxRequest &request) { present(id, request); });
 }
 
 QmlTool *QmlTool::get_instance()
@@ -79,12 +80,66 @@ bool QmlTool::resource_exists(const QString &url) const
     return QFileInfo(QLatin1Char(':') + address.path()).isFile();
 }
 
+int QmlTool::raise_box(int kind, const QString &title, const QString &info, const QString &cmd,
+                       const QString &cmdTo)
+{
+    MessageBoxes::BoxRequest request;
+    request.kind =
+        kind == MessageBoxes::QuestionBox ? MessageBoxes::QuestionBox : MessageBoxes::InfoBox;
+    request.title = title;
+    request.info = info;
+    request.cmd = cmd;
+    request.cmdTo = cmdTo;
+    return MessageBoxes::get_instance()->raise(request, [cmd, cmdTo](bool agreed) {
+        if (agreed && !cmd.isEmpty())
+            BaseModule::deliver(cmdTo, cmd);
+    });
+}
+
+void QmlTool::answer_box(int id, bool agreed)
+{
+    MessageBoxes::get_instance()->answer(id, agreed);
+}
+
+void QmlTool::present(int id, const MessageBoxes::BoxRequest &request)
+{
+    const bool drawn = request.titled ? receivers(SIGNAL(modal_box_changed())) > 0
+                                      : receivers(SIGNAL(box_raised(QVariantMap))) > 0;
+    if (!drawn) {
+        qCWarning(lcFramework).noquote()
+            << "box with no window to show it, taken as rejected:" << request.title << request.info;
+        // Later, as any answer: the caller has finished raising when it hears.
+        QTimer::singleShot(0, this, [id] { MessageBoxes::get_instance()->answer(id, false); });
+        return;
+    }
+    if (request.titled) {
+        m_framed.append({id, request});
+        emit modal_box_changed();
+        return;
+    }
+    emit box_raised({{QStringLiteral("id"), id},
+                     {QStringLiteral("kind"), int(request.kind)},
+                     {QStringLiteral("title"), request.title},
+                     {QStringLiteral("info"), request.info}});
+}
+
 QVariantMap QmlTool::modal_box() const
 {
-    return MessageBoxes::get_instance()->modal_box();
+    if (m_framed.isEmpty())
+        return {};
+    const MessageBoxes::BoxRequest &r = m_framed.last().request;
+    return {{QStringLiteral("kind"), int(r.kind)},
+            {QStringLiteral("title"), r.title},
+            {QStringLiteral("info"), r.info},
+            {QStringLiteral("agree"), r.agree},
+            {QStringLiteral("reject"), r.reject}};
 }
 
 void QmlTool::answer_modal_box(int result)
 {
-    MessageBoxes::get_instance()->answer_modal_box(result);
+    if (m_framed.isEmpty())
+        return;
+    const int id = m_framed.takeLast().id;
+    emit modal_box_changed();
+    MessageBoxes::get_instance()->answer(id, result == 1);
 }

@@ -125,6 +125,7 @@ Window {
         id: startSequence
     }
     HubPages {}
+    BoxPages {}
 
     // Decodes the work screen's wallpaper on the image thread, on the second core, while the
     // window and the work screen are being built; the work screen's picture then finds it in
@@ -190,7 +191,7 @@ Window {
         z: 30
     }
 
-    // The framework's modal boxes: C++ code waits until the operator answers.
+    // The framework's boxes, over everything; the asking code hears the answer later.
     ModalBox {
         anchors.fill: parent
         z: 1000

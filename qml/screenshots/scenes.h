@@ -47,14 +47,11 @@ inline const Scene kScenes[] = {
     {"emergency.png", "show_qml(workFrameUrl, m_root); tEmergencyForm.visible = true"},
     {"language_restart.png", "show_qml(workFrameUrl, m_root); lock_language.visible = true"},
     {"message_info.png", "show_qml(workFrameUrl, m_root);"
-                         "cpp_para.set_para('m_strMessageInfo', "
-                         "qsTranslate('MaterialNameKeyboard', '材质名称不能为空'));"
-                         "add_qml(Routes.messageBox, m_front)"},
+                         "cpp_tool.raise_box(0, '', "
+                         "qsTranslate('MaterialNameKeyboard', '材质名称不能为空'), '', '')"},
     {"message_question.png", "show_qml(workFrameUrl, m_root);"
-                             "cpp_para.set_para('m_strMessageInfo', qsTranslate('Setting', "
-                             "'将删除全部用户及设置,确定恢复出厂设置吗？'));"
-                             "cpp_para.set_para('m_strMessageCmd', '');"
-                             "add_qml(Routes.questionBox, m_front)"},
+                             "cpp_tool.raise_box(2, '', qsTranslate('Setting', "
+                             "'将删除全部用户及设置,确定恢复出厂设置吗？'), '', '')"},
     {"close_dialog.png", "show_qml(workFrameUrl, m_root); show_qml(Routes.closeDialog, m_dialog)"},
     {"keypad.png",
      "show_qml(workFrameUrl, m_root);"

@@ -12,6 +12,7 @@
 #include "cyclehistory.h"
 #include "messageboxes.h"
 #include "paths.h"
+#include "qmltool.h"
 #include "scenes.h"
 #include "startup.h"
 
@@ -141,15 +142,17 @@ bool run(QQmlApplicationEngine &engine, const QString &outDir)
         save(QStringLiteral("page_%1.png").arg(rel.replace('/', '_')));
     }
 
-    // The framework's modal box: the asking code waits in its own event loop meanwhile.
+    // The framework's box over the work screen, drawn once the window has had time to show it.
     evaluate(QString::fromUtf8(kReset) + "show_qml(workFrameUrl, m_root)");
-    QTimer::singleShot(600, [&] {
-        save(QStringLiteral("modal_question.png"));
-        MessageBoxes::get_instance()->answer_modal_box(0);
-    });
-    MessageBoxes::get_instance()->exec_modal_box(MessageBoxes::QuestionBox,
-                                                 QObject::tr("恢复出厂设置"),
-                                                 QObject::tr("请确认是否清空统计数据？"));
+    MessageBoxes::BoxRequest box;
+    box.kind = MessageBoxes::QuestionBox;
+    box.title = QObject::tr("恢复出厂设置");
+    box.info = QObject::tr("请确认是否清空统计数据？");
+    box.titled = true;
+    MessageBoxes::get_instance()->raise(box);
+    settle(600);
+    save(QStringLiteral("modal_question.png"));
+    QmlTool::get_instance()->answer_modal_box(0);
     return ok;
 }
 

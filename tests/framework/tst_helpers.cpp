@@ -1,4 +1,5 @@
 #include "baseparameter.h"
+#include "boxrecorder.h"
 #include "messagebox.h"
 #include "paths.h"
 #include "qmlsignal.h"
@@ -66,8 +67,9 @@ void TestHelpers::messageBoxWritesItsTextsBeforeOpening()
     QStringList seen;
     QString argument;
     int opened = 0;
+    BoxRecorder recorder;
     const auto connection =
-        QObject::connect(QmlSignal::get_instance(), &QmlSignal::qml_test, [&](const QString &str) {
+        QObject::connect(&recorder, &BoxRecorder::raised, [&](const QString &str) {
             ++opened;
             argument = str;
             for (const char *key :

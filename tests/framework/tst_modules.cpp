@@ -1,7 +1,9 @@
 #include "absenttargets.h"
 #include "basecppmain.h"
 #include "basemodule.h"
+#include "boxrecorder.h"
 #include "commandstring.h"
+#include "messagebox.h"
 #include "messageboxes.h"
 #include "printlog.h"
 #include "qmltool.h"
@@ -76,9 +78,10 @@ private slots:
     void droppedCommandsAreLoggedOncePerName();
     void everyAddressedNameIsKnown();
     void releasedModulesAreGone();
-    void modalBoxes();
+    void boxesAnswerLater();
+    void boxWithNobodyToDrawItIsRejected();
     void logLinesFollowTheModulesCategory();
-    void modalBoxAnsweredOnScreen();
+    void boxesAnsweredOnScreen();
     void pauseNeverBlocksTheEventThread();
 };
 
@@ -193,66 +196,109 @@ void TestModules::logLinesFollowTheModulesCategory()
     QCOMPARE(lines, expected);
 }
 
-void TestModules::modalBoxes()
+void TestModules::boxesAnswerLater()
 {
     TestHome home;
     Recorder module;
-    QList<MessageBoxes::BoxRequest> seen;
-    int answer = 1;
-    MessageBoxes::set_modal_box_answerer([&](const MessageBoxes::BoxRequest &r) {
-        seen << r;
-        return answer;
-    });
-    QCOMPARE(module.show_question_mesgbox("T", "I", "Yes", "No"), 1);
-    answer = 0;
-    QCOMPARE(module.show_question_mesgbox("T", "I", "Yes", "No"), 0);
-    answer = 7; // anything but 1 rejects
-    QCOMPARE(module.show_question_mesgbox("T", "I", "Yes", "No"), 0);
-    module.show_warning_mesgbox("W", "careful");
-    QCOMPARE(seen.size(), 4);
-    QCOMPARE(seen.last().kind, MessageBoxes::WarningBox);
-    QCOMPARE(seen.first().agree, QString("Yes"));
-    MessageBoxes::set_modal_box_answerer(nullptr);
+    BoxRecorder boxes;
+    QList<int> answers;
+    const auto ask = [&] {
+        module.show_question_mesgbox("T", "I", "Yes", "No", [&](int a) { answers << a; });
+    };
+    ask();
+    ask();
+    QVERIFY(answers.isEmpty()); // nothing waits: the caller goes on at once
+    boxes.answer(true);
+    QCOMPARE(answers, QList<int>{1});
+    MessageBoxes::get_instance()->answer(boxes.ids.first(), false);
+    QCOMPARE(answers, QList<int>({1, 0}));
+    boxes.answer(false); // answered already: ignored
+    QCOMPARE(answers, QList<int>({1, 0}));
+    QCOMPARE(boxes.requests.first().agree, QString("Yes"));
+    QVERIFY(boxes.requests.first().titled);
 
-    // Nobody to draw or answer it: rejected at once instead of hanging.
-    QCOMPARE(module.show_question_mesgbox("T", "I", "Yes", "No"), 0);
+    module.show_warning_mesgbox("W", "careful");
+    QCOMPARE(boxes.boxes.last(), QString("1|W|careful"));
+
+    // A module gone before the operator answers never hears of it.
+    {
+        Recorder passing("passing");
+        passing.show_question_mesgbox("T", "I", "Yes", "No", [&](int a) { answers << a; });
+    }
+    boxes.answer(true);
+    QCOMPARE(answers.size(), 2);
+
+    // A question's command goes to its module only when the operator agrees.
+    MessageBox::askQuestion("Go on?", "Qml##go", "recorder");
+    boxes.answer(false);
+    MessageBox::askQuestion("Go on?", "Qml##go", "recorder");
+    boxes.answer(true);
+    QCOMPARE(g_log, QStringList{"recorder:Qml##go"});
 }
 
-void TestModules::modalBoxAnsweredOnScreen()
+void TestModules::boxWithNobodyToDrawItIsRejected()
 {
-    // The box as the panel shows it: a QML overlay bound to cpp_tool; a click answers it and
-    // the waiting C++ call returns.
+    TestHome home;
+    Recorder module;
+    MessageBoxes::Presenter before = MessageBoxes::get_instance()->set_presenter(nullptr);
+    QList<int> answers;
+    module.show_question_mesgbox("T", "I", "Yes", "No", [&](int a) { answers << a; });
+    QVERIFY(answers.isEmpty());
+    QTRY_COMPARE(answers, QList<int>{0});
+    MessageBoxes::get_instance()->set_presenter(before);
+}
+
+void TestModules::boxesAnsweredOnScreen()
+{
+    // The boxes as the panel shows them: a QML overlay bound to cpp_tool; a click answers.
     TestHome home;
     Recorder module;
     QQmlApplicationEngine engine;
-    engine.rootContext()->setContextProperty("cpp_tool", QmlTool::get_instance());
+    QmlTool *tool = QmlTool::get_instance();
+    engine.rootContext()->setContextProperty("cpp_tool", tool);
     engine.loadData(R"(
         import QtQuick 2.12
         import QtQuick.Window 2.12
         Window {
             width: 800; height: 480; visible: true
             property var box: cpp_tool.modal_box
+            property var message: ({})
+            Connections { target: cpp_tool; onBox_raised: message = box }
             Rectangle {
                 objectName: "agree"; visible: box.title !== undefined
                 width: 100; height: 50
                 MouseArea { anchors.fill: parent; onClicked: cpp_tool.answer_modal_box(1) }
+            }
+            Rectangle {
+                objectName: "confirm"; visible: message.id !== undefined
+                y: 100; width: 100; height: 50
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: { cpp_tool.answer_box(message.id, true); message = {}; }
+                }
             }
         })");
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     auto *agree = window->findChild<QQuickItem *>("agree");
-    QVERIFY(agree);
+    auto *confirm = window->findChild<QQuickItem *>("confirm");
+    QVERIFY(agree && confirm);
     QVERIFY(!agree->isVisible());
 
-    bool clicked = false;
-    QTimer::singleShot(50, [&] {
-        clicked = agree->isVisible();
-        QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(20, 20));
-    });
-    QCOMPARE(module.show_question_mesgbox("Delete?", "sure", "Yes", "No"), 1);
-    QVERIFY(clicked);
+    QList<int> answers;
+    module.show_question_mesgbox("Delete?", "sure", "Yes", "No", [&](int a) { answers << a; });
+    QTRY_VERIFY(agree->isVisible());
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(20, 20));
+    QCOMPARE(answers, QList<int>{1});
     QTRY_VERIFY(!agree->isVisible());
+
+    // A screen's question: the module hears the command once the operator confirms.
+    tool->raise_box(MessageBoxes::QuestionBox, "", "sure?", "Qml##go", "recorder");
+    QTRY_VERIFY(confirm->isVisible());
+    QVERIFY(g_log.isEmpty());
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(20, 120));
+    QCOMPARE(g_log, QStringList{"recorder:Qml##go"});
 }
 
 void TestModules::pauseNeverBlocksTheEventThread()

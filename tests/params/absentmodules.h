@@ -1,7 +1,7 @@
 #pragma once
 
 #include "basemodule.h"
-#include "messageboxes.h"
+#include "boxrecorder.h"
 
 #include <QList>
 #include <QStringList>
@@ -33,20 +33,4 @@ private:
         QStringList *m_sent;
     };
     std::vector<std::unique_ptr<Recorder>> m_modules;
-};
-
-// Answers the framework's modal boxes and records them as "<kind>|<title>|<text>"
-// (kind 0 information, 1 warning, 2 question).
-class BoxRecorder
-{
-public:
-    explicit BoxRecorder(int answer = 0)
-    {
-        MessageBoxes::set_modal_box_answerer([this, answer](const MessageBoxes::BoxRequest &r) {
-            boxes << QStringLiteral("%1|%2|%3").arg(int(r.kind)).arg(r.title, r.info);
-            return answer;
-        });
-    }
-    ~BoxRecorder() { MessageBoxes::set_modal_box_answerer(nullptr); }
-    QStringList boxes;
 };

@@ -40,7 +40,8 @@ void TestOtherMaterials::newLaserMaterialThenAskBeforeRewrite()
     module.set_ini_para("m_dNewCutSpeed", "12");
     module.set_ini_para("m_nConnectStd", "1");
     QSignalSpy names(QmlSignal::get_instance(), &QmlSignal::update_texturename);
-    QSignalSpy boxes(QmlSignal::get_instance(), &QmlSignal::qml_test);
+    BoxRecorder recorder;
+    QSignalSpy boxes(&recorder, &BoxRecorder::raised);
 
     module.handle_cmd("Qml##new_texture##ABC 1 mm");
     const QString folder = laser(home, "ABC 1 mm");
@@ -137,15 +138,18 @@ void TestOtherMaterials::glueMaterials()
     // An existing glue material is rewritten only when the operator agrees.
     module.set_ini_para("m_nNewSmooth", "32");
     {
-        BoxRecorder refuse(0);
+        BoxRecorder refuse;
         module.handle_cmd("Qml##GlueVision_new_texture##Cloth");
         QCOMPARE(refuse.boxes.size(), 1);
         QVERIFY(refuse.boxes.first().startsWith("2|新建材质|"));
+        refuse.answer(false);
     }
     QCOMPARE(Ini::read(folder + "/VisionParams.ini", "m_nSmooth"), QString("31"));
     {
-        BoxRecorder agree(1);
+        BoxRecorder agree;
         module.handle_cmd("Qml##GlueVision_new_texture##Cloth");
+        QCOMPARE(Ini::read(folder + "/VisionParams.ini", "m_nSmooth"), QString("31"));
+        agree.answer(true);
     }
     QCOMPARE(Ini::read(folder + "/VisionParams.ini", "m_nSmooth"), QString("32"));
 

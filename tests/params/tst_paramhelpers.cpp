@@ -83,7 +83,8 @@ void TestParamHelpers::otherMaterialsWithoutTheModule()
     Host host(home);
     host.module.set_ini_para("m_nConnectStd", "1");
     OtherMachineMaterials materials(host.context());
-    QSignalSpy boxes(QmlSignal::get_instance(), &QmlSignal::qml_test);
+    BoxRecorder recorder;
+    QSignalSpy boxes(&recorder, &BoxRecorder::raised);
 
     materials.new_texture("Oak");
     const QString folder = host.techPath + OtherMachineMaterials::kLaserPack + "/Oak";

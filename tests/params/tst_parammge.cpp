@@ -1,5 +1,6 @@
 #include "basemodule.h"
 #include "baseparameter.h"
+#include "boxrecorder.h"
 #include "inifile.h"
 #include "materiallibrary.h"
 #include "messageboxes.h"
@@ -74,7 +75,6 @@ class TestParamMge : public QObject
 {
     Q_OBJECT
 private slots:
-    void cleanup() { MessageBoxes::set_modal_box_answerer(nullptr); }
 
     void startsOnShippedLibraryWithoutBox();
     void missingLibraryIsReported();
@@ -113,7 +113,8 @@ private slots:
 
 void TestParamMge::startsOnShippedLibraryWithoutBox()
 {
-    QSignalSpy boxes(QmlSignal::get_instance(), &QmlSignal::qml_test);
+    BoxRecorder recorder;
+    QSignalSpy boxes(&recorder, &BoxRecorder::raised);
     Panel panel;
     QCOMPARE(boxes.count(), 0);
     QCOMPARE(panel.module.get_TechLibrary_path(), panel.home.file("Config/TechLibrary/"));
@@ -131,7 +132,8 @@ void TestParamMge::missingLibraryIsReported()
     QVERIFY(QDir(home.file("Config/TechLibrary")).removeRecursively());
     QVERIFY(QDir().mkpath(home.file("Config/TechLibrary/.hidden")));
     RecordingBoard board;
-    QSignalSpy boxes(QmlSignal::get_instance(), &QmlSignal::qml_test);
+    BoxRecorder recorder;
+    QSignalSpy boxes(&recorder, &BoxRecorder::raised);
     ParamMge module;
     module.set_ini_para("m_strMessageCmd", "Qml##something");
     module.init();
@@ -197,27 +199,32 @@ void TestParamMge::screenCommandFieldRules_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QStringList>("users");
-    QTest::newRow("name only is ignored") << "Qml##add_new_user##Bob" << QStringList{"Guest"};
-    QTest::newRow("trailing separator: empty password")
-        << "Qml##add_new_user##Bob##" << QStringList{"Bob", "Guest"};
-    QTest::newRow("with password") << "Qml##add_new_user##Bob##1" << QStringList{"Bob", "Guest"};
-    QTest::newRow("tag in lower case") << "qml##add_new_user##Bob##1" << QStringList{"Guest"};
-    QTest::newRow("single # joins nothing") << "Qml#add_new_user##Bob##1" << QStringList{"Guest"};
-    QTest::newRow("unknown verb") << "Qml##add_user##Bob##1" << QStringList{"Guest"};
-    QTest::newRow("unknown tag") << "Other##add_new_user##Bob##1" << QStringList{"Guest"};
-    QTest::newRow("Qml alone") << "Qml" << QStringList{"Guest"};
-    QTest::newRow("accepted stubs do nothing") << "Qml##make_work_para_zip" << QStringList{"Guest"};
+    QTest::addColumn<int>("boxesShown");
+    const QStringList guest{"Guest"};
+    const QStringList bob{"Bob", "Guest"};
+    QTest::newRow("name only is ignored") << "Qml##add_new_user##Bob" << guest << 0;
+    QTest::newRow("trailing separator: empty password") << "Qml##add_new_user##Bob##" << bob << 0;
+    QTest::newRow("with password") << "Qml##add_new_user##Bob##1" << bob << 0;
+    QTest::newRow("tag in lower case") << "qml##add_new_user##Bob##1" << guest << 0;
+    QTest::newRow("single # joins nothing") << "Qml#add_new_user##Bob##1" << guest << 0;
+    QTest::newRow("unknown verb") << "Qml##add_user##Bob##1" << guest << 0;
+    QTest::newRow("unknown tag") << "Other##add_new_user##Bob##1" << guest << 0;
+    QTest::newRow("Qml alone") << "Qml" << guest << 0;
+    // No stick in: the framework's warning says so, nothing else happens.
+    QTest::newRow("pack export without a stick") << "Qml##make_work_para_zip" << guest << 1;
 }
 
 void TestParamMge::screenCommandFieldRules()
 {
     QFETCH(QString, command);
     QFETCH(QStringList, users);
+    QFETCH(int, boxesShown);
     Panel panel;
-    QSignalSpy boxes(QmlSignal::get_instance(), &QmlSignal::qml_test);
+    BoxRecorder recorder;
+    QSignalSpy boxes(&recorder, &BoxRecorder::raised);
     BaseModule::deliver("param_mge", command);
     QCOMPARE(panel.users(), users);
-    QCOMPARE(boxes.count(), 0);
+    QCOMPARE(boxes.count(), boxesShown);
     if (users.contains("Bob"))
         QCOMPARE(Ini::read(panel.main + "Bob/info.ini", "m_sPassWord", "<unset>"),
                  command.section("##", 3));
@@ -236,7 +243,8 @@ void TestParamMge::factoryReset()
         panel.module.set_ini_para(key, "junk");
     panel.module.set_ini_para("m_nLanguage", "3");
 
-    QSignalSpy boxes(QmlSignal::get_instance(), &QmlSignal::qml_test);
+    BoxRecorder recorder;
+    QSignalSpy boxes(&recorder, &BoxRecorder::raised);
     BaseModule::deliver("param_mge", "Qml##RestoreDefaultSet");
 
     QCOMPARE(panel.users(), QStringList{"Guest"});
@@ -364,8 +372,9 @@ void TestParamMge::unsafeNamesAreRefused()
     BaseModule::deliver("param_mge", "Qml##add_new_user##" + name + "##x");
     QVERIFY(!panel.module.modify_user("Ann", name));
     QVERIFY(!panel.module.modify_user(name, "Bob"));
-    MessageBoxes::set_modal_box_answerer([](const MessageBoxes::BoxRequest &) { return 1; });
+    BoxRecorder boxes(1);
     QCOMPARE(panel.module.delete_user(name), 0);
+    QVERIFY(boxes.boxes.isEmpty());
     QCOMPARE(panel.module.add_new_selfmaterial(self, name), -1);
     write(self + "/Silk.ini");
     QVERIFY(!panel.module.modify_selfmaterial(self + "/Silk.ini", self + "/" + name + ".ini"));
@@ -584,7 +593,8 @@ void TestParamMge::storageTroubleIsToldOnce()
     store.close();
     para->init_parameters(home.configDir());
 
-    QSignalSpy boxes(QmlSignal::get_instance(), &QmlSignal::qml_test);
+    BoxRecorder recorder;
+    QSignalSpy boxes(&recorder, &BoxRecorder::raised);
     ParamMge module;
     module.init();
     QVERIFY(boxes.isEmpty()); // the window is not up before the event loop runs
@@ -640,22 +650,22 @@ void TestParamMge::deleteFileCommandOnRootsDoesNothing()
 void TestParamMge::questionBoxes()
 {
     Panel panel;
-    QList<MessageBoxes::BoxRequest> asked;
-    int answer = 0;
-    MessageBoxes::set_modal_box_answerer([&](const MessageBoxes::BoxRequest &r) {
-        asked << r;
-        return answer;
-    });
+    BoxRecorder boxes;
+    const QList<MessageBoxes::BoxRequest> &asked = boxes.requests;
+    // The question returns at once; the folder goes only when the operator agrees.
     panel.module.add_new_user("Ann", "1");
     QCOMPARE(panel.module.delete_user("Ann"), 0);
+    boxes.answer(false);
     QCOMPARE(panel.users(), QStringList({"Ann", "Guest"}));
-    answer = 1;
-    QCOMPARE(panel.module.delete_user("Ann"), 1);
+    QCOMPARE(panel.module.delete_user("Ann"), 0);
+    QCOMPARE(panel.users(), QStringList({"Ann", "Guest"}));
+    boxes.answer(true);
     QCOMPARE(panel.users(), QStringList{"Guest"});
     QCOMPARE(asked.last().title, QString("删除用户"));
     QCOMPARE(asked.last().agree, QString("确认"));
+    QVERIFY(asked.last().titled);
 
-    QCOMPARE(panel.module.change_language(2), 1);
+    QCOMPARE(panel.module.change_language(2), 0);
     QCOMPARE(asked.last().title, QString("切换语言"));
     QVERIFY(panel.board.actions.contains("/sys/class/gpio/gpio362/value <- 0"));
 

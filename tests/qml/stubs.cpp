@@ -36,6 +36,22 @@ void StubTool::reset()
     emit modal_box_changed();
 }
 
+int StubTool::raise_box(int kind, const QString &title, const QString &info, const QString &cmd,
+                        const QString &cmdTo)
+{
+    const int id = m_nextBox++;
+    m_open.insert(id, {cmd, cmdTo});
+    emit box_raised({{"id", id}, {"kind", kind}, {"title", title}, {"info", info}});
+    return id;
+}
+
+void StubTool::answer_box(int id, bool agreed)
+{
+    const QStringList box = m_open.take(id);
+    if (agreed && !box.value(0).isEmpty())
+        send_cmd(box.value(1), box.value(0));
+}
+
 void StubTool::show_box(const QVariantMap &box)
 {
     m_box = box;

@@ -3,6 +3,7 @@
 #include "qmltool.h"
 #include "setpointranges.h"
 
+#include <QMap>
 #include <QObject>
 #include <QStringList>
 #include <QVariantMap>
@@ -34,7 +35,8 @@ private:
     QVariantList m_sleeps;
 };
 
-// cpp_tool: records the command strings ("module|command").
+// cpp_tool: records the command strings ("module|command") and plays the box service: a raised
+// box is announced to the window at once, and a confirmed question's command is recorded as sent.
 class StubTool : public QObject
 {
     Q_OBJECT
@@ -43,6 +45,9 @@ public:
     using QObject::QObject;
     Q_INVOKABLE void send_cmd(const QString &name, const QString &cmd);
     Q_INVOKABLE void answer_modal_box(int result) { m_answers.append(result); }
+    Q_INVOKABLE int raise_box(int kind, const QString &title, const QString &info,
+                              const QString &cmd, const QString &cmdTo);
+    Q_INVOKABLE void answer_box(int id, bool agreed);
     Q_INVOKABLE bool resource_exists(const QString &url) const
     {
         return QmlTool::get_instance()->resource_exists(url);
@@ -56,11 +61,14 @@ public:
 
 signals:
     void modal_box_changed();
+    void box_raised(QVariantMap box);
 
 private:
     QStringList m_commands;
     QVariantMap m_box;
     QVariantList m_answers;
+    QMap<int, QStringList> m_open; // box number -> command, receiver
+    int m_nextBox = 1;
 };
 
 // param_mge: the configuration folder, the material-file writes of the pages and the power-on

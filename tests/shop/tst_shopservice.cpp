@@ -1,4 +1,5 @@
 #include "baseparameter.h"
+#include "boxrecorder.h"
 #include "cyclehistory.h"
 #include "inifile.h"
 #include "qmlsignal.h"
@@ -164,7 +165,8 @@ private slots:
     void oneMessageBoxPerOutage()
     {
         QVERIFY(Ini::write(ShopService::settingsFile(), "m_nShopConnectTimeoutMs", "300"));
-        QSignalSpy boxes(QmlSignal::get_instance(), &QmlSignal::qml_test);
+        BoxRecorder recorder;
+        QSignalSpy boxes(&recorder, &BoxRecorder::raised);
         ShopService service(m_home->file("Config/TechLibrary/"));
         service.save(true, "127.0.0.1", TestBroker::freePort(), false, "", "", false, "P1");
         QVERIFY(boxes.wait(kWaitMs));

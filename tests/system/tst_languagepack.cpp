@@ -1,4 +1,5 @@
 #include "baseparameter.h"
+#include "boxrecorder.h"
 #include "languagepack.h"
 #include "qmlsignal.h"
 #include "recordingboard.h"
@@ -90,7 +91,8 @@ void TestLanguagePack::badPackKeepsInstalledTranslations()
     if (fault == "cut")
         writeFile(stick + "Translate_EN.qm", translation("EN").left(translation("EN").size() / 2));
     Tavrio tavrio;
-    QSignalSpy boxes(QmlSignal::get_instance(), &QmlSignal::qml_test);
+    BoxRecorder recorder;
+    QSignalSpy boxes(&recorder, &BoxRecorder::raised);
     QSignalSpy ended(&tavrio, &Tavrio::lang_update_finished);
 
     tavrio.handle_cmd("Qml##update_lang");

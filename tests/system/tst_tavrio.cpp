@@ -1,4 +1,5 @@
 #include "baseparameter.h"
+#include "boxrecorder.h"
 #include "languagepack.h"
 #include "machineclock.h"
 #include "qmlsignal.h"
@@ -275,7 +276,8 @@ void TestTavrio::updateVerdictShownOnce()
     QCOMPARE(verdict, home.file("Log/update-verdict"));
     writeFile(verdict, file);
     setPara("m_strMessageInfo", "old");
-    QSignalSpy boxes(QmlSignal::get_instance(), &QmlSignal::qml_test);
+    BoxRecorder recorder;
+    QSignalSpy boxes(&recorder, &BoxRecorder::raised);
     {
         Tavrio tavrio;
         tavrio.init();
@@ -437,7 +439,8 @@ void TestTavrio::clock()
     QDir().mkpath(QFileInfo(record).path());
     setPara("m_strMessageInfo", "old");
     Tavrio tavrio;
-    QSignalSpy boxes(QmlSignal::get_instance(), &QmlSignal::qml_test);
+    BoxRecorder recorder;
+    QSignalSpy boxes(&recorder, &BoxRecorder::raised);
 
     tavrio.handle_cmd("Qml##SetMachineTime##" + text);
     if (!accepted) {
@@ -490,7 +493,8 @@ void TestTavrio::languagePack()
     else
         writeFile(installed + "Translate_EN.qm", "old EN");
     Tavrio tavrio;
-    QSignalSpy boxes(QmlSignal::get_instance(), &QmlSignal::qml_test);
+    BoxRecorder recorder;
+    QSignalSpy boxes(&recorder, &BoxRecorder::raised);
     QSignalSpy ended(&tavrio, &Tavrio::lang_update_finished);
 
     tavrio.handle_cmd("Qml##update_lang");
@@ -516,7 +520,8 @@ void TestTavrio::languagePackWithoutStickDoesNothing()
     QVERIFY(QDir(installed).removeRecursively());
     writeFile(installed + "Translate_EN.qm", "old EN");
     Tavrio tavrio;
-    QSignalSpy boxes(QmlSignal::get_instance(), &QmlSignal::qml_test);
+    BoxRecorder recorder;
+    QSignalSpy boxes(&recorder, &BoxRecorder::raised);
     QSignalSpy ended(&tavrio, &Tavrio::lang_update_finished);
     tavrio.handle_cmd("Qml##update_lang");
     QVERIFY(ended.wait());
@@ -590,7 +595,8 @@ void TestTavrio::updateFileCheck()
 {
     TestHome home;
     Tavrio tavrio;
-    QSignalSpy boxes(QmlSignal::get_instance(), &QmlSignal::qml_test);
+    BoxRecorder recorder;
+    QSignalSpy boxes(&recorder, &BoxRecorder::raised);
     const QString folder = home.file("usb");
     QDir().mkpath(folder);
     setPara("m_strUpdatePath", folder);

@@ -1,7 +1,7 @@
 #include "basemodule.h"
 #include "baseparameter.h"
+#include "boxrecorder.h"
 #include "inifile.h"
-#include "messageboxes.h"
 #include "panelfixture.h"
 
 #include <QDir>
@@ -143,12 +143,12 @@ void TestDamagedHomes::panelStaysSafe_data()
 void TestDamagedHomes::panelStaysSafe()
 {
     QFETCH(quint32, seed);
-    // Boxes the panel raises are answered, as an operator would.
-    MessageBoxes::set_modal_box_answerer([](const MessageBoxes::BoxRequest &) { return 1; });
     const QString marker =
         QString("tavrio-escape-%1-%2").arg(QCoreApplication::applicationPid()).arg(seed);
     Damage damage(seed, marker);
     PanelFixture panel;
+    // Boxes the panel raises are answered, as an operator would.
+    BoxRecorder operatorAnswers(1);
     const QString config = panel.home().configDir();
     const QString library = config + "TechLibrary/MainMaterial/";
     const QString outside = QFileInfo(panel.home().path()).absolutePath();
@@ -244,8 +244,6 @@ void TestDamagedHomes::panelStaysSafe()
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(", ")));
     QVERIFY(panel.controller().writes().contains("M190"));
-
-    MessageBoxes::set_modal_box_answerer(nullptr);
 }
 
 QTEST_MAIN(TestDamagedHomes)

@@ -1,7 +1,8 @@
 import QtQuick 2.12
 
-// The question box: cancel closes it; confirm sends m_strMessageCmd to the module named by
-// m_strMessageCmdTo (when there is a command) and closes it.
+// The question box: cancel and confirm close it and hand the answer to the box service
+// (cpp_tool), which sends the question's command (m_strMessageCmd to the module named by
+// m_strMessageCmdTo) when the operator confirms.
 MessagePanel {
     id: root
     objectName: "showMessageBoxQuestion"
@@ -11,18 +12,27 @@ MessagePanel {
     property string strTitle: cpp_para.try_get_para("m_strMessageTitle", "")
     property string strCmd: cpp_para.try_get_para("m_strMessageCmd", "")
     property string strCmdTo: cpp_para.try_get_para("m_strMessageCmdTo", "")
+    // The box service's number for this box; -1 when opened without it.
+    readonly property int boxId: input_para.box_id !== undefined ? input_para.box_id : -1
+    property bool answered: false
 
     message: cpp_para.try_get_para("m_strMessageInfo", "")
 
-    function confirm() {
-        if (strCmd !== "") {
+    function answer(agreed) {
+        answered = true;
+        if (boxId >= 0) {
             try {
-                cpp_tool.send_cmd(strCmdTo, strCmd);
+                cpp_tool.answer_box(boxId, agreed);
             } catch (e) {
                 console.log("question box command failed:", e);
             }
         }
         root.destroy();
+    }
+    // Taken away with its layer: a question nobody confirmed is declined.
+    Component.onDestruction: {
+        if (!answered && boxId >= 0)
+            cpp_tool.answer_box(boxId, false);
     }
 
     BoxButton {
@@ -30,13 +40,13 @@ MessagePanel {
         width: 170 * dShowRatio_W
         x: 40 * dShowRatio_W
         btn_text: qsTr("取消")
-        onRelease: root.destroy()
+        onRelease: root.answer(false)
     }
     BoxButton {
         objectName: "boxConfirm"
         width: 170 * dShowRatio_W
         x: parent.width - width - 40 * dShowRatio_W
         btn_text: qsTr("确认")
-        onRelease: root.confirm()
+        onRelease: root.answer(true)
     }
 }

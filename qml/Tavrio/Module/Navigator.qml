@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import Navigation 1.0
+import "../VevOdara_new/Design/Application/message.js" as Box
 
 // The window's page functions: replace the page in a layer, open a dialog once per address,
 // close it again, and call something later without holding up the screen. The window offers
@@ -31,9 +32,7 @@ QtObject {
         return cpp_tool.resource_exists(String(url));
     }
     function tell_operator(text) {
-        cpp_para.set_para("m_strMessageTitle", "");
-        cpp_para.set_para("m_strMessageInfo", text);
-        add_qml(Routes.messageBox, m_front);
+        Box.show("", text);
     }
     function log_failure(text) {
         console.warn(text);

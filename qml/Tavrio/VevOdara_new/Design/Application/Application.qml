@@ -3,6 +3,7 @@ import QtQuick.Controls 2.12
 import VNQML 1.0
 import "../workmaterial.js" as M
 import Navigation 1.0
+import "message.js" as Box
 
 // The application menu: the current user's self-materials, then the fixed tiles that open the
 // other pages. Tiles act on release, so that a swipe across the grid (to the material page or
@@ -48,11 +49,7 @@ Item {
         show_qml(Routes.workFrame, m_root);
     }
     function ask_delete(position) {
-        cpp_para.set_para("m_strMessageTitle", qsTr("删除材质"));
-        cpp_para.set_para("m_strMessageInfo", qsTr("请您确认是否删除该材质？"));
-        cpp_para.set_para("m_strMessageCmd", "Qml##delete_selfmaterial##" + selfMaterialFolder() + selfMaterials[position] + ".ini##" + (8 + position));
-        cpp_para.set_para("m_strMessageCmdTo", "param_mge");
-        add_qml(Routes.questionBox, m_front);
+        Box.ask(qsTr("删除材质"), qsTr("请您确认是否删除该材质？"), "Qml##delete_selfmaterial##" + selfMaterialFolder() + selfMaterials[position] + ".ini##" + (8 + position), "param_mge");
     }
     function open_fixed(index) {
         remember_menu();

@@ -1,25 +1,20 @@
-// Message and question boxes raised by a page through the message parameters. Not a library:
-// it uses the window's add_qml and layers as the page sees them.
-.import Navigation 1.0 as Navigation
+// Message and question boxes as a page raises them: through the panel's one box service
+// (cpp_tool), which writes the message parameters and has the window draw the box.
 
-function setMessage(title, info, cmd, cmdTo) {
-    cpp_para.set_para("m_strMessageTitle", title);
-    cpp_para.set_para("m_strMessageInfo", info);
-    cpp_para.set_para("m_strMessageCmd", cmd === undefined ? "" : cmd);
-    cpp_para.set_para("m_strMessageCmdTo", cmdTo === undefined ? "" : cmdTo);
+// The information box at once.
+function show(title, info) {
+    cpp_tool.raise_box(0, title, info, "", "");
 }
 
 // The information box, a moment after the key that raised it: its release finishes before the
 // box covers it.
 function inform(title, info) {
     run_later(100, function () {
-        setMessage(title, info);
-        add_qml(Navigation.Routes.messageBox, m_front);
+        show(title, info);
     });
 }
 
-// The question box: on confirmation the box sends cmd to the module cmdTo.
+// The question box: on confirmation the service sends cmd to the module cmdTo.
 function ask(title, info, cmd, cmdTo) {
-    setMessage(title, info, cmd, cmdTo);
-    add_qml(Navigation.Routes.questionBox, m_front);
+    cpp_tool.raise_box(2, title, info, cmd, cmdTo);
 }

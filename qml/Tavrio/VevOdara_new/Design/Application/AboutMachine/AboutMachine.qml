@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import VNQML 1.0
 import Navigation 1.0
+import "../message.js" as Box
 
 // Machine information: factory date, software version, common problems, date and time.
 ListFrame {
@@ -20,10 +21,7 @@ ListFrame {
     function showVersion() {
         // The key click would otherwise run on under the box.
         cpp_tool.send_cmd("tavrio", "Qml##Bee##0");
-        cpp_para.set_para("m_strMessageTitle", qsTr("软件版本"));
-        cpp_para.set_para("m_strMessageInfo", versionText());
-        cpp_para.set_para("m_strMessageCmd", "");
-        add_qml(Routes.messageBox, m_front);
+        Box.show(qsTr("软件版本"), versionText());
     }
 
     Column {

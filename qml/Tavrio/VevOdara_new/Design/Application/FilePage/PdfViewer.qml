@@ -3,6 +3,7 @@ import QtQuick.Controls 2.12
 import VNQML 1.0
 import Tavrio.Pdf 1.0
 import Navigation 1.0
+import "../message.js" as Box
 
 // A document full-screen: the page fitted to the width, swipe or the arrow keys to turn pages,
 // the zoom key between the fitted width and twice it (then the page is dragged), the close key
@@ -35,11 +36,9 @@ Rectangle {
     }
 
     function fail() {
-        cpp_para.set_para("m_strMessageTitle", "");
-        cpp_para.set_para("m_strMessageInfo", failureText());
-        cpp_para.set_para("m_strMessageCmd", "");
+        // The box lives in the front layer: it stays when the page goes.
+        Box.show("", failureText());
         leave();
-        add_qml(Routes.messageBox, m_front);
     }
 
     // Zooms about the middle of what is shown.

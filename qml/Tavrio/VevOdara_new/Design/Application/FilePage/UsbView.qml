@@ -2,6 +2,7 @@ import QtQuick 2.12
 import VNQML 1.0
 import "usbfiles.js" as UsbFiles
 import Navigation 1.0
+import "../message.js" as Box
 
 // The USB stick: its files, PDF documents to open, and the software and language updates.
 ListFrame {
@@ -19,10 +20,7 @@ ListFrame {
     backUrl: Routes.applicationFrame
 
     function showMessage(title, text) {
-        cpp_para.set_para("m_strMessageTitle", title);
-        cpp_para.set_para("m_strMessageInfo", text);
-        cpp_para.set_para("m_strMessageCmd", "");
-        add_qml(Routes.messageBox, m_front);
+        Box.show(title, text);
     }
 
     // The updates look at the lists of the last refresh, as the operator sees them.

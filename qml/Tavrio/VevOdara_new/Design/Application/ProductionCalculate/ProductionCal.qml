@@ -61,8 +61,7 @@ ListFrame {
         onExport_done: {
             progressDelay.stop();
             progress.visible = false;
-            Message.setMessage(qsTr("导出到U盘"), message);
-            add_qml(Routes.messageBox, m_front);
+            Message.show(qsTr("导出到U盘"), message);
         }
     }
 

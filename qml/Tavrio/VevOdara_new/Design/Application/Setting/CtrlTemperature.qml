@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import VNQML 1.0
 import Navigation 1.0
+import "../message.js" as Box
 
 // Machine parameters. Saving and clearing the totals are open to every operator; the
 // temperature control and the pressure calibration sit in a service area that opens only with
@@ -21,17 +22,10 @@ PanelFrame {
     onTitleTapped: titleTaps += 1
 
     function ask(title, text, command) {
-        cpp_para.set_para("m_strMessageTitle", title);
-        cpp_para.set_para("m_strMessageInfo", text);
-        cpp_para.set_para("m_strMessageCmd", command);
-        cpp_para.set_para("m_strMessageCmdTo", "VevOdaraMotion");
-        add_qml(Routes.questionBox, m_front);
+        Box.ask(title, text, command, "VevOdaraMotion");
     }
     function tell(title, text) {
-        cpp_para.set_para("m_strMessageTitle", title);
-        cpp_para.set_para("m_strMessageInfo", text);
-        cpp_para.set_para("m_strMessageCmd", "");
-        add_qml(Routes.messageBox, m_front);
+        Box.show(title, text);
     }
     // The lock icon: shows the code field, then checks the code. Once open, the area stays open
     // until the page is left.

@@ -2,6 +2,7 @@ import QtQuick 2.12
 import QtQuick.Controls 2.12
 import VNQML 1.0
 import Navigation 1.0
+import "../message.js" as Box
 
 // The settings list: one row per settings page, and the factory reset, which asks first.
 ListFrame {
@@ -14,11 +15,7 @@ ListFrame {
     readonly property var rows: [[qsTr("语言设置"), Routes.language], [qsTr("机器参数"), Routes.machineParameters], [qsTr("壁纸"), Routes.wallpaper], [qsTr("屏幕亮度"), Routes.brightness], [qsTr("音量设置"), Routes.volume], [qsTr("蜂鸣设置"), Routes.beep], [qsTr("温湿度显示设置"), Routes.display], [qsTr("车间看板"), Routes.shopView], [qsTr("恢复出厂设置"), ""]]
 
     function ask_factory_reset() {
-        cpp_para.set_para("m_strMessageTitle", qsTr("恢复出厂设置"));
-        cpp_para.set_para("m_strMessageInfo", qsTr("将删除全部用户及设置,确定恢复出厂设置吗？"));
-        cpp_para.set_para("m_strMessageCmd", "Qml##RestoreDefaultSet");
-        cpp_para.set_para("m_strMessageCmdTo", "param_mge");
-        add_qml(Routes.questionBox, m_front);
+        Box.ask(qsTr("恢复出厂设置"), qsTr("将删除全部用户及设置,确定恢复出厂设置吗？"), "Qml##RestoreDefaultSet", "param_mge");
     }
     function open_row(index) {
         if (rows[index][1] === "")

@@ -2,6 +2,7 @@ import QtQuick 2.12
 import QtQuick.Controls 2.12
 import VNQML 1.0
 import Navigation 1.0
+import "../message.js" as Box
 
 // The language list. Choosing another language asks first; when the parameter module confirms,
 // the language is stored and the program restarts into it.
@@ -19,11 +20,7 @@ ListFrame {
     function choose(index) {
         if (index === currentLanguage)
             return;
-        cpp_para.set_para("m_strMessageTitle", qsTr("切换语言"));
-        cpp_para.set_para("m_strMessageInfo", qsTr("请确认是否切换语言？"));
-        cpp_para.set_para("m_strMessageCmd", "Qml##change_language##" + index);
-        cpp_para.set_para("m_strMessageCmdTo", "param_mge");
-        add_qml(Routes.questionBox, m_front);
+        Box.ask(qsTr("切换语言"), qsTr("请确认是否切换语言？"), "Qml##change_language##" + index, "param_mge");
     }
 
     // The restart releases the modules, so it must not run inside the module's own signal:

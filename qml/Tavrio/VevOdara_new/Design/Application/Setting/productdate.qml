@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import VNQML 1.0
 import Navigation 1.0
+import "../message.js" as Box
 
 // The factory date: shown to everyone, changed only behind the factory's access code. Five taps
 // on the title reveal the lock.
@@ -46,12 +47,7 @@ PanelFrame {
     Timer {
         id: wrongCode
         interval: 100
-        onTriggered: {
-            cpp_para.set_para("m_strMessageTitle", qsTr("密码错误"));
-            cpp_para.set_para("m_strMessageInfo", qsTr("密码错误，请重新输入。"));
-            cpp_para.set_para("m_strMessageCmd", "");
-            add_qml(Routes.messageBox, m_front);
-        }
+        onTriggered: Box.show(qsTr("密码错误"), qsTr("密码错误，请重新输入。"))
     }
 
     VText {
