@@ -224,29 +224,6 @@
     </message>
 </context>
 <context>
-    <name>ErrorLayer</name>
-    <message>
-        <source>E01:温度控头故障,航空插头没插紧或探温棒损坏</source>
-        <translation>E01: Usterka czujnika temperatury – luźne złącze lub uszkodzony czujnik</translation>
-    </message>
-    <message>
-        <source>E02:发热板故障,开机后升温5分钟,温度变化没超过40℃/104°F</source>
-        <translation>E02: Usterka płyty grzejnej – po 5 minutach grzania temperatura wzrosła o mniej niż 40℃/104°F</translation>
-    </message>
-    <message>
-        <source>E03:电磁铁故障,接线脱落或损坏</source>
-        <translation>E03: Usterka elektromagnesu – luźny lub uszkodzony przewód</translation>
-    </message>
-    <message>
-        <source>E04:应变片故障,接线脱落或损坏</source>
-        <translation>E04: Usterka tensometru – luźny lub uszkodzony przewód</translation>
-    </message>
-    <message>
-        <source>E05:休眠状态,1小时无任何操作自动进入休眠并停止加热</source>
-        <translation>E05: Uśpienie – 1 godzina bez obsługi, grzanie zatrzymane</translation>
-    </message>
-</context>
-<context>
     <name>HistoryExport</name>
     <message>
         <source>编号</source>
@@ -1395,6 +1372,29 @@
     </message>
 </context>
 <context>
+    <name>errortips</name>
+    <message>
+        <source>E01:温度控头故障,航空插头没插紧或探温棒损坏</source>
+        <translation>E01: Usterka czujnika temperatury – luźne złącze lub uszkodzony czujnik</translation>
+    </message>
+    <message>
+        <source>E02:发热板故障,开机后升温5分钟,温度变化没超过40℃/104°F</source>
+        <translation>E02: Usterka płyty grzejnej – po 5 minutach grzania temperatura wzrosła o mniej niż 40℃/104°F</translation>
+    </message>
+    <message>
+        <source>E03:电磁铁故障,接线脱落或损坏</source>
+        <translation>E03: Usterka elektromagnesu – luźny lub uszkodzony przewód</translation>
+    </message>
+    <message>
+        <source>E04:应变片故障,接线脱落或损坏</source>
+        <translation>E04: Usterka tensometru – luźny lub uszkodzony przewód</translation>
+    </message>
+    <message>
+        <source>E05:休眠状态,1小时无任何操作自动进入休眠并停止加热</source>
+        <translation>E05: Uśpienie – 1 godzina bez obsługi, grzanie zatrzymane</translation>
+    </message>
+</context>
+<context>
     <name>gallery</name>
     <message>
         <source>参数设置</source>
@@ -1538,26 +1538,6 @@
     <message>
         <source>常见问题</source>
         <translation>Częste problemy</translation>
-    </message>
-    <message>
-        <source>E01:温度控头故障,航空插头没插紧或探温棒损坏</source>
-        <translation>E01: Usterka czujnika temperatury – luźne złącze lub uszkodzony czujnik</translation>
-    </message>
-    <message>
-        <source>E02:发热板故障,开机后升温5分钟,温度变化没超过40℃/104°F</source>
-        <translation>E02: Usterka płyty grzejnej – po 5 minutach grzania temperatura wzrosła o mniej niż 40℃/104°F</translation>
-    </message>
-    <message>
-        <source>E03:电磁铁故障,接线脱落或损坏</source>
-        <translation>E03: Usterka elektromagnesu – luźny lub uszkodzony przewód</translation>
-    </message>
-    <message>
-        <source>E04:应变片故障,接线脱落或损坏</source>
-        <translation>E04: Usterka tensometru – luźny lub uszkodzony przewód</translation>
-    </message>
-    <message>
-        <source>E05:休眠状态,1小时无任何操作自动进入休眠并停止加热</source>
-        <translation>E05: Uśpienie – 1 godzina bez obsługi, grzanie zatrzymane</translation>
     </message>
 </context>
 <context>

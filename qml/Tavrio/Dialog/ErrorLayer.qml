@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import VNQML 1.0
 import Navigation 1.0
+import "errortips.js" as Tips
 
 // The error overlay over the whole window: the code the controller reports and its tip. Only
 // the sleep code "05" goes away at a tap (and wakes the press); the others stay until the code
@@ -10,13 +11,7 @@ Rectangle {
 
     // The code shown ("" when hidden).
     property string code: ""
-    readonly property var tips: ({
-            "01": qsTr("E01:温度控头故障,航空插头没插紧或探温棒损坏"),
-            "02": qsTr("E02:发热板故障,开机后升温5分钟,温度变化没超过40℃/104°F"),
-            "03": qsTr("E03:电磁铁故障,接线脱落或损坏"),
-            "04": qsTr("E04:应变片故障,接线脱落或损坏"),
-            "05": qsTr("E05:休眠状态,1小时无任何操作自动进入休眠并停止加热")
-        })
+    readonly property var tips: Tips.tips()
 
     // nNum as the hub reports it, a number or its text: 0 hides the overlay, 1 to 5 show their
     // code, anything else changes nothing.

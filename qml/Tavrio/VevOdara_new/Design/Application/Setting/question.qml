@@ -1,16 +1,19 @@
 import QtQuick 2.12
 import VNQML 1.0
 import Navigation 1.0
+import "qrc:/Dialog/errortips.js" as Tips
 
 // The alarm codes and what to check for each.
 PanelFrame {
     objectName: "questionPage"
 
+    readonly property var tips: Tips.tips()
+
     title: qsTr("常见问题")
     closeUrl: Routes.about
 
     Repeater {
-        model: [[64, qsTr("E01:温度控头故障,航空插头没插紧或探温棒损坏")], [152, qsTr("E02:发热板故障,开机后升温5分钟,温度变化没超过40℃/104°F")], [250, qsTr("E03:电磁铁故障,接线脱落或损坏")], [316, qsTr("E04:应变片故障,接线脱落或损坏")], [370, qsTr("E05:休眠状态,1小时无任何操作自动进入休眠并停止加热")]]
+        model: [[64, tips["01"]], [152, tips["02"]], [250, tips["03"]], [316, tips["04"]], [370, tips["05"]]]
         delegate: VText {
             objectName: "questionLine"
             x: 30 * dShowRatio_W
