@@ -6,6 +6,10 @@
 # the scripts see the root in DPKG_ROOT, and systemctl is a stand-in that refuses every call.
 set -euo pipefail
 
+if [ ! -f "${1:-}" ]; then
+    echo "FAIL: no package built: '${1:-}'"
+    exit 1
+fi
 deb="$(readlink -f "$1")"
 www=usr/share/tavrio-shopview/www
 snippet=etc/mosquitto/conf.d/tavrio-shopview.conf
