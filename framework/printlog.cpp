@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 
 #include <cstdio>
 
@@ -33,6 +34,10 @@ QString PrintLog::format_line(QtMsgType type, const char *category, const QStrin
 
 void PrintLog::append(const QString &line)
 {
+    // Workers log too (storage, history, the broker's client): one line at a time, so that two
+    // threads never both move the full file aside and lose the older one.
+    static QMutex fileLock;
+    const QMutexLocker locked(&fileLock);
     const QString path = file_path();
     QDir().mkpath(QFileInfo(path).absolutePath());
     if (QFileInfo(path).size() > kMaxBytes) {
