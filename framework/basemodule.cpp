@@ -139,7 +139,8 @@ void BaseModule::Msleep(int ms)
             << m_name << "pause of" << ms << "ms on the event thread refused";
         return;
     }
-    // Only a module's worker thread gets here: a pause there holds no screen and no timer.
+    // Worker thread only (the event thread returned above): a sleep here holds no screen and no
+    // timer.
     QThread::msleep(static_cast<unsigned long>(ms));
 }
 

@@ -39,9 +39,8 @@ struct StorageWorker::Private : public QThread
             Entry entry = queue.dequeue();
             busy = true;
             lock.unlock();
-            // This is the storage thread, never the event thread: the tests' slow storage
-            // holds back only the writes queued behind it.
-            if (delayMs > 0)
+            // The tests' slow storage holds back only the writes queued behind it.
+            if (delayMs > 0) // worker thread (the storage thread), never the event thread
                 QThread::msleep(static_cast<unsigned long>(delayMs));
             entry.job();
             if (entry.then && QCoreApplication::instance()) {
