@@ -118,11 +118,9 @@ void TestAppSmoke::changeJustBeforeTheEndIsKept()
     QFETCH(int, signal);
     TestHome home;
     QProcess sim;
-    startTargetProgram(sim, QStringLiteral(TAVRIO_SIM), QStringList{"--log-polls"});
-    QVERIFY(sim.waitForStarted());
     QByteArray simOut;
-    QVERIFY(waitForOutput(sim, simOut, "\n", 5000));
-    const QByteArray device = simOut.left(simOut.indexOf('\n'));
+    const QByteArray device = startSimulator(sim, QStringLiteral(TAVRIO_SIM), simOut);
+    QVERIFY2(!device.isEmpty(), simOut.constData());
 
     QProcess panel;
     startPanel(panel, home,

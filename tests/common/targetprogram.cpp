@@ -20,3 +20,12 @@ bool waitForOutput(QProcess &process, QByteArray &seen, const QByteArray &text, 
         },
         ms);
 }
+
+QByteArray startSimulator(QProcess &sim, const QString &program, QByteArray &seen,
+                          const QStringList &arguments)
+{
+    startTargetProgram(sim, program, arguments);
+    if (!sim.waitForStarted() || !waitForOutput(sim, seen, "\n", 5000))
+        return QByteArray();
+    return seen.left(seen.indexOf('\n'));
+}

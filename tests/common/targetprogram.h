@@ -13,3 +13,10 @@ void startTargetProgram(QProcess &process, const QString &program,
 
 // Waits up to ms for text in a program's standard output; seen keeps everything read so far.
 bool waitForOutput(QProcess &process, QByteArray &seen, const QByteArray &text, int ms);
+
+// Starts the controller simulator (program: its path) and waits for the first line it prints: the
+// pseudo-terminal the panel is to open. Returns that device, or nothing when the simulator did not
+// start or name it in time; seen keeps all it printed.
+QByteArray startSimulator(QProcess &sim, const QString &program, QByteArray &seen,
+                          const QStringList &arguments = QStringList{
+                              QStringLiteral("--log-polls")});

@@ -80,11 +80,8 @@ void TestPressEndToEnd::panelDrivesSimulatedController()
     QVERIFY(para->save());
 
     QProcess sim;
-    startTargetProgram(sim, QStringLiteral(TAVRIO_SIM), QStringList{"--log-polls"});
-    QVERIFY(sim.waitForStarted());
     QByteArray simOut;
-    QVERIFY(waitForOutput(sim, simOut, "\n", 5000));
-    const QByteArray device = simOut.left(simOut.indexOf('\n'));
+    const QByteArray device = startSimulator(sim, QStringLiteral(TAVRIO_SIM), simOut);
     QVERIFY2(device.startsWith("/dev/"), simOut.constData());
 
     QProcess panel;
@@ -140,11 +137,9 @@ void TestPressEndToEnd::cycleCutOffByKillIsInterrupted()
     const QString history = home.configDir() + "history.db";
 
     QProcess sim;
-    startTargetProgram(sim, QStringLiteral(TAVRIO_SIM), QStringList{"--log-polls"});
-    QVERIFY(sim.waitForStarted());
     QByteArray simOut;
-    QVERIFY(waitForOutput(sim, simOut, "\n", 5000));
-    const QByteArray device = simOut.left(simOut.indexOf('\n'));
+    const QByteArray device = startSimulator(sim, QStringLiteral(TAVRIO_SIM), simOut);
+    QVERIFY2(!device.isEmpty(), simOut.constData());
 
     QProcess panel;
     startPanel(panel, home, device);

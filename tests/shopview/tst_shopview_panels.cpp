@@ -77,10 +77,9 @@ bool TestShopViewPanels::startPanel(Panel &panel, const QString &name)
     if (!Ini::flush())
         return false;
 
-    startTargetProgram(panel.sim, QStringLiteral(TAVRIO_SIM), {"--log-polls"});
-    if (!panel.sim.waitForStarted() || !waitForOutput(panel.sim, panel.simOut, "\n", 5000))
+    const QByteArray device = startSimulator(panel.sim, QStringLiteral(TAVRIO_SIM), panel.simOut);
+    if (device.isEmpty())
         return false;
-    const QByteArray device = panel.simOut.left(panel.simOut.indexOf('\n'));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("TAVRIO_HOME", panel.home.path());
     env.insert("TAVRIO_SERIAL_PORT", QString::fromLocal8Bit(device));
